@@ -1,0 +1,32 @@
+# The two commands of the README: `make play` and `make test`.
+.PHONY: setup play test bench test-asan build-release build-debug clean
+
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+
+setup:
+	@bash scripts/setup.sh
+
+build-release: setup
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+
+build-debug: setup
+	cmake --preset debug
+	cmake --build --preset debug -j $(JOBS)
+
+play: build-release
+	./build/release/app/zerathon $(ARGS)
+
+test: build-debug
+	ctest --preset debug -j $(JOBS)
+
+test-asan: setup
+	cmake --preset asan
+	cmake --build --preset asan -j $(JOBS)
+	ctest --preset asan -j $(JOBS)
+
+bench: build-release
+	./build/release/bench/run_benchmarks.sh ./build/release/bench
+
+clean:
+	rm -rf build

@@ -1,0 +1,32 @@
+#pragma once
+// The game's command line.
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    std::string scene;             // empty: build index 0
+    std::optional<long> frames;    // run this many frames, then quit
+    std::optional<double> fixedDt; // every frame advances exactly this much real time
+    std::optional<std::uint64_t> seed;
+    std::string dataDir; // empty: the default data directory
+    bool listScenes = false;
+    bool report = false;
+    bool verbose = false;
+};
+
+struct ParsedCommandLine {
+    Options options;
+    // Set when the program should end right away with this code (help, or a bad flag).
+    std::optional<int> exitCode;
+};
+
+ParsedCommandLine parseCommandLine(int argc, const char* const* argv, std::ostream& out,
+                                   std::ostream& err);
+
+} // namespace app

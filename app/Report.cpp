@@ -1,0 +1,41 @@
+#include "app/Report.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <string>
+
+namespace app {
+
+namespace {
+// 32-bit floats print as their shortest decimal form: 0.6, not 0.6000000238418579.
+double shortest(float f) {
+    char buf[32];
+    auto res = std::to_chars(buf, buf + sizeof buf, f);
+    *res.ptr = '\0';
+    return std::strtod(buf, nullptr);
+}
+
+struct ValueToJson {
+    nlohmann::json operator()(std::int32_t v) const { return v; }
+    nlohmann::json operator()(float v) const { return shortest(v); }
+    nlohmann::json operator()(const std::string& v) const { return v; }
+};
+} // namespace
+
+nlohmann::json settingsJson(const eng::SettingsStore& store) {
+    nlohmann::json out = nlohmann::json::object();
+    for (auto& [key, value] : store.entries()) out[key] = std::visit(ValueToJson{}, value);
+    return out;
+}
+
+nlohmann::json buildReport(eng::World& world, long frames) {
+    nlohmann::json r;
+    r["scene"] = world.activeSceneName();
+    r["frames"] = frames;
+    r["gameTime"] = world.time().time;
+    r["realTime"] = world.time().realtimeSinceStartup;
+    r["settings"] = settingsJson(world.settings());
+    return r;
+}
+
+} // namespace app

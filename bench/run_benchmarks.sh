@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Runs every benchmark program in the given directory, then repeats their target lines last.
+set -uo pipefail
+dir="${1:-.}"
+out=$(mktemp)
+trap 'rm -f "$out"' EXIT
+status=0
+for b in "$dir"/bench_*; do
+  [ -x "$b" ] || continue
+  echo "== $(basename "$b")"
+  "$b" --benchmark_min_time=0.2 2>&1 | tee -a "$out" || status=1
+done
+echo
+echo "== targets"
+grep '^target ' "$out"
+exit $status

@@ -1,0 +1,13 @@
+#include "content/Scenes.h"
+
+#include "content/scenes/Startup.h"
+
+namespace content {
+
+eng::SceneRegistry buildScenes() {
+    eng::SceneRegistry r;
+    r.add("Startup", buildStartup); // build index 0: the first scene the game opens
+    return r;
+}
+
+} // namespace content

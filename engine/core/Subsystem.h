@@ -1,0 +1,27 @@
+#pragma once
+// Engine systems plugged into a World: input, physics, audio, renderer. Each hook runs at its
+// place in the frame.
+
+namespace eng {
+
+class World;
+class GameObject;
+
+class Subsystem {
+public:
+    virtual ~Subsystem() = default;
+    // 1. Platform events into input state.
+    virtual void beginFrame(World&) {}
+    // 2. One fixed step, after the physics-step callbacks: step and report contacts.
+    virtual void fixedStep(World&, float /*dt*/) {}
+    // 6. Draw 3D and UI widgets (before the GUI pass).
+    virtual void render(World&) {}
+    // 6. After the GUI pass: draw its commands, present.
+    virtual void present(World&) {}
+    // An object is about to be deleted.
+    virtual void objectDestroyed(GameObject&) {}
+    // A scene has just been built.
+    virtual void sceneLoaded(World&) {}
+};
+
+} // namespace eng

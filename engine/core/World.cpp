@@ -1,0 +1,435 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "engine/core/ClassStatic.h"
+#include "engine/core/Log.h"
+
+namespace eng {
+
+namespace {
+World* g_current = nullptr;
+
+template <class Fn> void guarded(Behaviour& b, const char* what, Fn&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        log::error(std::string(what) + " of " + b.gameObject().name() + " failed: " + e.what());
+    }
+}
+} // namespace
+
+World::World(SceneRegistry scenes, WorldOptions options)
+    : scenes_(std::move(scenes)), options_(options), random_(options.seed) {
+    statics::resetAll();
+    if (options_.settings) {
+        settings_ = options_.settings;
+    } else {
+        ownStore_ = std::make_unique<MemorySettingsStore>();
+        settings_ = ownStore_.get();
+    }
+    previous_ = g_current;
+    g_current = this;
+}
+
+World::~World() {
+    // Tear down like a scene unload, so every behaviour sees disable and destroy.
+    for (auto& o : objects_)
+        if (!o->transform().parent()) markDestroyed(*o);
+    destroyMarked();
+    coroutines_.clear();
+    delayed_.clear();
+    objects_.clear();
+    subsystems_.clear();
+    if (g_current == this) g_current = previous_;
+}
+
+World* World::current() { return g_current; }
+
+void World::setScreenSize(int w, int h) {
+    options_.screenWidth = w;
+    options_.screenHeight = h;
+}
+
+// ---- the frame ----------------------------------------------------------------------------
+
+template <class Fn> void World::forEachLive(Fn&& fn) {
+    // Index loop: behaviours added meanwhile land at the end and wait for the next pass.
+    const std::size_t n = behaviours_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && b->live_ && b->started_) fn(*b);
+    }
+}
+
+void World::frame(double realStep) {
+    time_.realtimeSinceStartup += realStep;
+    time_.unscaledDeltaTime =
+        static_cast<float>(std::min(realStep, static_cast<double>(time_.maximumDeltaTime)));
+    time_.deltaTime = time_.unscaledDeltaTime * time_.timeScale;
+    time_.time += time_.deltaTime;
+    ++time_.frameCount;
+
+    for (auto& s : subsystems_) s->beginFrame(*this);
+    mainThread_.drain();
+
+    runFixedSteps();
+
+    runStarts();
+    dispatchUpdate();
+
+    delayed_.runDue(time_.time);
+    coroutines_.resumeDue(time_);
+
+    forEachLive([](Behaviour& b) { guarded(b, "lateUpdate", [&] { b.lateUpdate(); }); });
+
+    for (auto& s : subsystems_) s->render(*this);
+    forEachLive([](Behaviour& b) { guarded(b, "onGUI", [&] { b.onGUI(); }); });
+    for (auto& s : subsystems_) s->present(*this);
+
+    endOfFrame();
+}
+
+void World::dispatchUpdate() {
+    forEachLive([](Behaviour& b) { guarded(b, "update", [&] { b.update(); }); });
+}
+
+void World::run(int n, double realStep) {
+    for (int i = 0; i < n && !quitRequested_; ++i) frame(realStep);
+}
+
+void World::runFixedSteps() {
+    const float fixedDt = time_.fixedDeltaTime;
+    if (fixedDt <= 0) return;
+    const float frameDt = time_.deltaTime;
+    fixedAccumulator_ += frameDt;
+    while (fixedAccumulator_ + 1e-7 >= fixedDt) {
+        fixedAccumulator_ -= fixedDt;
+        time_.fixedTime += fixedDt;
+        time_.inFixedStep = true;
+        time_.deltaTime = fixedDt;
+        forEachLive([](Behaviour& b) { guarded(b, "fixedUpdate", [&] { b.fixedUpdate(); }); });
+        for (auto& s : subsystems_) s->fixedStep(*this, fixedDt);
+        time_.inFixedStep = false;
+        time_.deltaTime = frameDt;
+    }
+}
+
+void World::runStarts() {
+    std::vector<Handle<Behaviour>> batch;
+    batch.swap(pendingStart_);
+    for (auto& h : batch) {
+        Behaviour* b = h.get();
+        if (!b) continue;
+        b->startQueued_ = false;
+        if (b->live_ && !b->started_) {
+            b->started_ = true;
+            guarded(*b, "start", [&] { b->start(); });
+        }
+    }
+}
+
+void World::endOfFrame() {
+    destroyMarked();
+    compactBehaviours();
+    advanceLoads();
+}
+
+// ---- behaviours ---------------------------------------------------------------------------
+
+void World::registerBehaviour(Behaviour& b) {
+    b.listIndex_ = static_cast<int>(behaviours_.size());
+    behaviours_.push_back(&b);
+}
+
+void World::unregisterBehaviour(Behaviour& b) {
+    if (b.listIndex_ < 0) return;
+    behaviours_[static_cast<std::size_t>(b.listIndex_)] = nullptr;
+    b.listIndex_ = -1;
+    behavioursDirty_ = true;
+}
+
+void World::compactBehaviours() {
+    if (!behavioursDirty_) return;
+    std::erase(behaviours_, nullptr);
+    for (std::size_t i = 0; i < behaviours_.size(); ++i)
+        behaviours_[i]->listIndex_ = static_cast<int>(i);
+    behavioursDirty_ = false;
+}
+
+void World::queueLive(Behaviour& b) {
+    if (b.liveQueued_) return;
+    b.liveQueued_ = true;
+    pendingLive_.emplace_back(b);
+}
+
+void World::queueStart(Behaviour& b) {
+    if (b.started_ || b.startQueued_) return;
+    b.startQueued_ = true;
+    pendingStart_.emplace_back(b);
+}
+
+void World::beginBuild() { ++buildDepth_; }
+
+void World::endBuild() {
+    if (buildDepth_ == 0 || --buildDepth_ > 0) return;
+    // In order of creation, like objects loaded with a scene.
+    std::vector<Handle<Behaviour>> batch;
+    batch.swap(pendingLive_);
+    for (auto& h : batch)
+        if (Behaviour* b = h.get()) {
+            b->liveQueued_ = false;
+            guarded(*b, "awake", [&] { b->refreshLive(); });
+        }
+}
+
+// ---- objects ------------------------------------------------------------------------------
+
+GameObject& World::createObject(std::string name, Transform* parent) {
+    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    GameObject& obj = *objects_.back();
+    if (parent) obj.transform().setParent(parent, false);
+    return obj;
+}
+
+GameObject& World::instantiate(const Prefab& prefab) {
+    BuildScope scope(*this);
+    return prefab.build(*this);
+}
+
+GameObject& World::instantiate(const Prefab& prefab, const Vec3& position, const Quat& rotation,
+                               Transform* parent) {
+    BuildScope scope(*this);
+    GameObject& root = prefab.build(*this);
+    if (parent) root.transform().setParent(parent, false);
+    root.transform().setPosition(position);
+    root.transform().setRotation(rotation);
+    return root;
+}
+
+GameObject& World::cloneTree(GameObject& original, Transform* parent) {
+    GameObject& copy = createObject(original.name(), parent);
+    copy.setTag(original.tag());
+    copy.layer = original.layer;
+    copy.activeSelf_ = original.activeSelf_;
+    copy.refreshActive(parent ? parent->gameObject().activeInHierarchy() : true);
+    Transform& t = copy.transform();
+    t.setLocalPosition(original.transform().localPosition());
+    t.setLocalRotation(original.transform().localRotation());
+    t.setLocalScale(original.transform().localScale());
+    for (auto& c : original.components())
+        if (c->cloner_ && c->alive()) copy.attach(c->cloner_(*c), c->cloner_);
+    for (auto* child : original.transform().children())
+        if (!child->gameObject().destroying()) cloneTree(child->gameObject(), &t);
+    return copy;
+}
+
+GameObject& World::clone(GameObject& original, Transform* parent) {
+    BuildScope scope(*this);
+    return cloneTree(original, parent);
+}
+
+GameObject& World::clone(GameObject& original, const Vec3& position, const Quat& rotation) {
+    BuildScope scope(*this);
+    GameObject& copy = cloneTree(original, nullptr);
+    copy.transform().setPosition(position);
+    copy.transform().setRotation(rotation);
+    return copy;
+}
+
+namespace {
+// Destroys its object when the delay is over.
+class DelayedDestroy : public Behaviour {
+public:
+    void kill() { world().destroy(gameObject()); }
+};
+} // namespace
+
+void World::destroy(GameObject& obj, float delay) {
+    if (delay <= 0) {
+        markDestroyed(obj);
+        return;
+    }
+    auto& timer = obj.addComponent<DelayedDestroy>();
+    timer.invoke(&DelayedDestroy::kill, "Destroy", delay);
+}
+
+void World::destroy(Component& c) { markDestroyed(c); }
+
+void World::markDestroyed(GameObject& root) {
+    if (root.destroying_) return;
+    doomedObjects_.push_back(&root);
+    root.forEachInTree([](GameObject& o) {
+        o.destroying_ = true;
+        o.retire();
+        for (auto& c : o.components()) c->retire();
+    });
+    // Skipped at once: no callback reaches a destroyed object after this.
+    root.forEachInTree([](GameObject& o) {
+        for (auto& c : o.components())
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) b->live_ = false;
+    });
+}
+
+void World::markDestroyed(Component& c) {
+    if (!c.alive()) return;
+    c.retire();
+    if (auto* b = dynamic_cast<Behaviour*>(&c)) b->live_ = false;
+    doomedComponents_.push_back(&c);
+}
+
+void World::dontDestroyOnLoad(GameObject& obj) {
+    obj.transform().root().gameObject().persistent_ = true;
+}
+
+void World::destroyMarked() {
+    // Destroy handlers may destroy more; loop until nothing is left.
+    while (!doomedObjects_.empty() || !doomedComponents_.empty()) {
+        auto comps = std::move(doomedComponents_);
+        doomedComponents_.clear();
+        for (Component* c : comps) deleteComponent(*c);
+        auto objs = std::move(doomedObjects_);
+        doomedObjects_.clear();
+        for (GameObject* o : objs) deleteObject(*o);
+    }
+}
+
+namespace {
+void sendFarewell(Behaviour& b, bool wasEnabledAndAwake) {
+    if (wasEnabledAndAwake) guarded(b, "onDisable", [&] { b.onDisable(); });
+    guarded(b, "onDestroy", [&] { b.onDestroy(); });
+}
+} // namespace
+
+void World::deleteComponent(Component& c) {
+    GameObject& owner = c.gameObject();
+    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+        if (b->awoken_) sendFarewell(*b, b->enabled_ && owner.activeInHierarchy());
+        coroutines_.stopAll(*b);
+    }
+    auto& list = owner.components_;
+    std::erase_if(list, [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
+}
+
+void World::deleteObject(GameObject& root) {
+    std::vector<GameObject*> tree;
+    root.forEachInTree([&](GameObject& o) { tree.push_back(&o); });
+    for (GameObject* o : tree)
+        for (auto& c : o->components())
+            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->awoken_) {
+                sendFarewell(*b, b->enabled_ && o->activeInHierarchy());
+                coroutines_.stopAll(*b);
+            }
+    for (GameObject* o : tree)
+        for (auto& s : subsystems_) s->objectDestroyed(*o);
+    root.transform().detachFromParent();
+    for (GameObject* o : tree) o->transform().children_.clear();
+    std::sort(tree.begin(), tree.end());
+    std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& p) {
+        return std::binary_search(tree.begin(), tree.end(), p.get());
+    });
+}
+
+// ---- look-ups -----------------------------------------------------------------------------
+
+GameObject* World::findWithTag(std::string_view tag) const {
+    for (auto& o : objects_)
+        if (o->activeInHierarchy() && !o->destroying_ && o->tag() == tag) return o.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> World::findGameObjectsWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    for (auto& o : objects_)
+        if (o->activeInHierarchy() && !o->destroying_ && o->tag() == tag) out.push_back(o.get());
+    return out;
+}
+
+GameObject* World::find(std::string_view name) const {
+    for (auto& o : objects_)
+        if (o->activeInHierarchy() && !o->destroying_ && o->name() == name) return o.get();
+    return nullptr;
+}
+
+// ---- scenes -------------------------------------------------------------------------------
+
+bool World::requestLoad(const SceneInfo* scene, std::string_view what) {
+    if (!scene) {
+        log::error("cannot load scene " + std::string(what) + ": no such scene in the build");
+        return false;
+    }
+    pendingLoad_ = PendingLoad{scene, nullptr};
+    return true;
+}
+
+std::shared_ptr<AsyncLoad> World::requestAsync(const SceneInfo* scene, std::string_view what) {
+    if (!requestLoad(scene, what)) return nullptr;
+    pendingLoad_->async = std::make_shared<AsyncLoad>();
+    return pendingLoad_->async;
+}
+
+bool World::loadScene(std::string_view name) { return requestLoad(scenes_.find(name), name); }
+
+bool World::loadScene(int buildIndex) {
+    return requestLoad(scenes_.byIndex(buildIndex), "#" + std::to_string(buildIndex));
+}
+
+std::shared_ptr<AsyncLoad> World::loadSceneAsync(std::string_view name) {
+    return requestAsync(scenes_.find(name), name);
+}
+
+std::shared_ptr<AsyncLoad> World::loadSceneAsync(int buildIndex) {
+    return requestAsync(scenes_.byIndex(buildIndex), "#" + std::to_string(buildIndex));
+}
+
+void World::advanceLoads() {
+    if (!pendingLoad_) return;
+    if (auto& async = pendingLoad_->async) {
+        // Loading runs over a few frames; activation waits for permission.
+        if (async->progress < 0.9f) {
+            async->progress = std::min(0.9f, async->progress + 0.3f);
+            return;
+        }
+        if (!async->allowSceneActivation) return;
+    }
+    PendingLoad load = *pendingLoad_;
+    pendingLoad_.reset();
+    replaceScene(*load.scene);
+    if (load.async) {
+        load.async->progress = 1.0f;
+        load.async->isDone = true;
+    }
+}
+
+void World::loadSceneNow(const SceneInfo& scene) { replaceScene(scene); }
+
+void World::replaceScene(const SceneInfo& scene) {
+    for (auto& o : objects_)
+        if (!o->transform().parent() && !o->persistent_) markDestroyed(*o);
+    destroyMarked();
+    compactBehaviours();
+    active_ = &scene;
+    {
+        BuildScope scope(*this);
+        if (scene.build) scene.build(*this);
+    }
+    for (auto& s : subsystems_) s->sceneLoaded(*this);
+}
+
+// ---- application --------------------------------------------------------------------------
+
+void World::setApplicationFocus(bool focused) {
+    forEachLive([&](Behaviour& b) {
+        guarded(b, "onApplicationFocus", [&] { b.onApplicationFocus(focused); });
+    });
+}
+
+void World::setApplicationPaused(bool paused) {
+    forEachLive([&](Behaviour& b) {
+        guarded(b, "onApplicationPause", [&] { b.onApplicationPause(paused); });
+    });
+}
+
+} // namespace eng

@@ -1,0 +1,229 @@
+#pragma once
+// The World: every object of the running game, its time, random generator, settings store,
+// systems, delayed calls, routines and scene loading. One frame runs in this order:
+//  1. platform events -> input; the main-thread queue is drained
+//  2. fixed steps: physics-step callbacks, physics step, contact callbacks
+//  3. start for behaviours that have not started, then update
+//  4. due delayed calls and routine resumptions
+//  5. late update
+//  6. render, GUI pass, present
+//  7. end of frame: destroy what was marked, load a requested scene
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Coroutines.h"
+#include "engine/core/DelayedCalls.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MainThreadQueue.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneRegistry.h"
+#include "engine/core/Subsystem.h"
+#include "engine/core/Time.h"
+#include "engine/store/SettingsStore.h"
+
+namespace eng {
+
+// A template to create copies from: a function that builds an object tree and returns its root.
+struct Prefab {
+    std::string name;
+    std::function<GameObject&(World&)> build;
+    explicit operator bool() const { return static_cast<bool>(build); }
+};
+
+// Progress of a background scene load: 0 ... 0.9 while loading, then 1 once activated.
+struct AsyncLoad {
+    float progress = 0;
+    bool isDone = false;
+    // While false, the load stops at 0.9 and the scene is not activated.
+    bool allowSceneActivation = true;
+};
+
+struct WorldOptions {
+    std::uint64_t seed = 0;
+    // Where settings live; when null the World keeps an in-memory store.
+    SettingsStore* settings = nullptr;
+    // Device platform query: the game runs as on an Android device.
+    bool android = false;
+    int screenWidth = 1920;
+    int screenHeight = 1080;
+};
+
+class World {
+public:
+    explicit World(SceneRegistry scenes = {}, WorldOptions options = {});
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The World that was created last and is still alive.
+    static World* current();
+
+    // Runs one frame that lasted `realStep` seconds of wall clock.
+    void frame(double realStep);
+    // Runs `n` frames of `realStep` each.
+    void run(int n, double realStep);
+    // Step 3's update calls alone (benchmarks measure the dispatch with it).
+    void dispatchUpdate();
+
+    Time& time() { return time_; }
+    Random& random() { return random_; }
+    SettingsStore& settings() { return *settings_; }
+    MainThreadQueue& mainThread() { return mainThread_; }
+    bool android() const { return options_.android; }
+    int screenWidth() const { return options_.screenWidth; }
+    int screenHeight() const { return options_.screenHeight; }
+    void setScreenSize(int w, int h);
+
+    // Systems
+    template <class T> T& addSubsystem(std::unique_ptr<T> s);
+    template <class T> T* subsystem() const;
+
+    // Objects
+    GameObject& createObject(std::string name = "GameObject", Transform* parent = nullptr);
+    GameObject& instantiate(const Prefab& prefab);
+    GameObject& instantiate(const Prefab& prefab, const Vec3& position, const Quat& rotation,
+                            Transform* parent = nullptr);
+    // Copies an object tree with every copyable component.
+    GameObject& clone(GameObject& original, Transform* parent = nullptr);
+    GameObject& clone(GameObject& original, const Vec3& position, const Quat& rotation);
+    // Marks for destruction at the end of the frame (or after `delay` seconds of game time).
+    void destroy(GameObject& obj, float delay = 0);
+    void destroy(Component& c);
+    void dontDestroyOnLoad(GameObject& obj);
+    // While a build scope is open, awake and enable of new components wait until it closes, so
+    // builders can set public fields first.
+    void beginBuild();
+    void endBuild();
+
+    // Look-ups (active objects only)
+    GameObject* findWithTag(std::string_view tag) const;
+    std::vector<GameObject*> findGameObjectsWithTag(std::string_view tag) const;
+    GameObject* find(std::string_view name) const;
+    template <class T> T* findObjectOfType() const;
+    template <class T> std::vector<T*> findObjectsOfType() const;
+    std::size_t objectCount() const { return objects_.size(); }
+
+    // Scenes
+    const SceneRegistry& scenes() const { return scenes_; }
+    const SceneInfo* activeScene() const { return active_; }
+    std::string activeSceneName() const { return active_ ? active_->name : std::string(); }
+    int activeSceneIndex() const { return active_ ? active_->buildIndex : -1; }
+    // Requests a load at the end of this frame; false (with an error line) for an unknown scene.
+    bool loadScene(std::string_view name);
+    bool loadScene(int buildIndex);
+    std::shared_ptr<AsyncLoad> loadSceneAsync(std::string_view name);
+    std::shared_ptr<AsyncLoad> loadSceneAsync(int buildIndex);
+    // Replaces the scene at once (used before the first frame).
+    void loadSceneNow(const SceneInfo& scene);
+
+    // Delayed calls and routines
+    DelayedCalls& delayedCalls() { return delayed_; }
+    Coroutines& coroutines() { return coroutines_; }
+
+    // Application
+    void quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+    void setApplicationFocus(bool focused);
+    void setApplicationPaused(bool paused);
+
+private:
+    friend class GameObject;
+    friend class Behaviour;
+    struct PendingLoad {
+        const SceneInfo* scene;
+        std::shared_ptr<AsyncLoad> async;
+    };
+    void registerBehaviour(Behaviour& b);
+    void unregisterBehaviour(Behaviour& b);
+    void queueLive(Behaviour& b);
+    void queueStart(Behaviour& b);
+    void markDestroyed(GameObject& obj);
+    void markDestroyed(Component& c);
+
+    void runFixedSteps();
+    void runStarts();
+    template <class Fn> void forEachLive(Fn&& fn);
+    void endOfFrame();
+    void destroyMarked();
+    void deleteObject(GameObject& obj);
+    void deleteComponent(Component& c);
+    void advanceLoads();
+    void replaceScene(const SceneInfo& scene);
+    void compactBehaviours();
+    GameObject& cloneTree(GameObject& original, Transform* parent);
+    std::shared_ptr<AsyncLoad> requestAsync(const SceneInfo* scene, std::string_view what);
+    bool requestLoad(const SceneInfo* scene, std::string_view what);
+
+    SceneRegistry scenes_;
+    WorldOptions options_;
+    std::unique_ptr<SettingsStore> ownStore_;
+    SettingsStore* settings_;
+    Time time_;
+    Random random_;
+    MainThreadQueue mainThread_;
+    DelayedCalls delayed_;
+    Coroutines coroutines_;
+    std::vector<std::unique_ptr<Subsystem>> subsystems_;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Behaviour*> behaviours_;
+    bool behavioursDirty_ = false;
+    std::vector<Handle<Behaviour>> pendingStart_;
+    std::vector<Handle<Behaviour>> pendingLive_;
+    int buildDepth_ = 0;
+    std::vector<GameObject*> doomedObjects_;
+    std::vector<Component*> doomedComponents_;
+
+    const SceneInfo* active_ = nullptr;
+    std::optional<PendingLoad> pendingLoad_;
+    double fixedAccumulator_ = 0;
+    bool quitRequested_ = false;
+    World* previous_ = nullptr;
+};
+
+template <class T> T& World::addSubsystem(std::unique_ptr<T> s) {
+    T& ref = *s;
+    subsystems_.push_back(std::move(s));
+    return ref;
+}
+
+template <class T> T* World::subsystem() const {
+    for (auto& s : subsystems_)
+        if (auto* t = dynamic_cast<T*>(s.get())) return t;
+    return nullptr;
+}
+
+template <class T> T* World::findObjectOfType() const {
+    for (auto& o : objects_)
+        if (o->activeInHierarchy() && !o->destroying())
+            if (auto* t = o->getComponent<T>()) return t;
+    return nullptr;
+}
+
+template <class T> std::vector<T*> World::findObjectsOfType() const {
+    std::vector<T*> out;
+    for (auto& o : objects_)
+        if (o->activeInHierarchy() && !o->destroying())
+            for (auto* t : o->getComponents<T>()) out.push_back(t);
+    return out;
+}
+
+// RAII build scope: World::beginBuild/endBuild.
+class BuildScope {
+public:
+    explicit BuildScope(World& w) : w_(w) { w_.beginBuild(); }
+    ~BuildScope() { w_.endBuild(); }
+    BuildScope(const BuildScope&) = delete;
+    BuildScope& operator=(const BuildScope&) = delete;
+
+private:
+    World& w_;
+};
+
+} // namespace eng
