@@ -109,8 +109,9 @@ TEST(LookRotation, PointsForwardWithUpAsCloseAsPossible) {
         expectVec(q * math::forward(), glm::normalize(c.fwd));
         Vec3 u = q * math::up();
         EXPECT_NEAR(glm::dot(u, glm::normalize(c.fwd)), 0, 1e-4);
-        if (glm::length(glm::cross(c.fwd, c.up)) > 1e-3f)
+        if (glm::length(glm::cross(c.fwd, c.up)) > 1e-3f) {
             EXPECT_GT(glm::dot(u, c.up), 0);
+        }
     }
     // Yaw of a direction to the right reads 90.
     EXPECT_NEAR(math::eulerAngles(math::lookRotation({1, 0, 0})).y, 90, 1e-3);

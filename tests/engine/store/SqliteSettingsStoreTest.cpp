@@ -56,7 +56,10 @@ const std::string kStringDefault = "default";
 void write(eng::SettingsStore& store, const std::string& key, const SettingValue& value) {
     if (auto* i = std::get_if<std::int32_t>(&value)) store.setInt(key, *i);
     if (auto* f = std::get_if<float>(&value)) store.setFloat(key, *f);
-    if (auto* s = std::get_if<std::string>(&value)) store.setString(key, *s);
+    // An empty string goes in as an empty view, which (like a default argument) has no
+    // pointer at all.
+    if (auto* s = std::get_if<std::string>(&value))
+        store.setString(key, s->empty() ? std::string_view() : std::string_view(*s));
 }
 
 // Every key reads back its own value through its own type (floats bit for bit), and every other
