@@ -12,7 +12,7 @@
 namespace {
 
 class TempDir {
-public:
+  public:
     TempDir() {
         std::string pattern = (std::filesystem::temp_directory_path() / "zr-bench-XXXXXX").string();
         if (mkdtemp(pattern.data())) path_ = pattern;
@@ -23,7 +23,7 @@ public:
     }
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
@@ -36,7 +36,8 @@ void BM_SettingsWrite(benchmark::State& state) {
         return;
     }
     std::int32_t cash = 0;
-    for (auto _ : state) store->setInt("cash", cash += 1000);
+    for (auto _ : state)
+        store->setInt("cash", cash += 1000);
 }
 BENCHMARK(BM_SettingsWrite);
 

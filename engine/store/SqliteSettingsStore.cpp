@@ -37,8 +37,12 @@ constexpr int kBusyTimeoutMs = 5000;
 // Companion files SQLite keeps beside the database in write-ahead-log mode.
 constexpr std::array<const char*, 2> kCompanions = {"-wal", "-shm"};
 
-std::string quoted(const fs::path& p) { return "\"" + p.string() + "\""; }
-std::string quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+std::string quoted(const fs::path& p) {
+    return "\"" + p.string() + "\"";
+}
+std::string quoted(std::string_view s) {
+    return "\"" + std::string(s) + "\"";
+}
 
 fs::path withSuffix(const fs::path& p, std::string_view suffix) {
     fs::path out = p;
@@ -63,7 +67,8 @@ using Rows = std::vector<std::vector<std::string>>;
 int query(sqlite3* db, const std::string& sql, Rows& rows) {
     auto collect = [](void* out, int columns, char** values, char**) -> int {
         auto& row = static_cast<Rows*>(out)->emplace_back();
-        for (int i = 0; i < columns; ++i) row.emplace_back(values[i] ? values[i] : "");
+        for (int i = 0; i < columns; ++i)
+            row.emplace_back(values[i] ? values[i] : "");
         return 0;
     };
     return sqlite3_exec(db, sql.c_str(), collect, &rows, nullptr);
@@ -137,8 +142,8 @@ Opened openChecked(const fs::path& file) {
     if (auto why = foreignHeader(file)) return {Verdict::Damaged, nullptr, *why};
 
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                             nullptr);
+    int rc =
+        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
         std::string why = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
         sqlite3_close(db);
@@ -161,8 +166,7 @@ Opened openChecked(const fs::path& file) {
     Rows schema;
     if ((rc = query(db, "SELECT type, name, sql FROM sqlite_schema", schema)) != SQLITE_OK)
         return failure(rc);
-    if (std::string why = schemaProblem(schema); !why.empty())
-        return refuse(Verdict::Damaged, why);
+    if (std::string why = schemaProblem(schema); !why.empty()) return refuse(Verdict::Damaged, why);
     Rows check;
     if ((rc = query(db, "PRAGMA quick_check", check)) != SQLITE_OK) return failure(rc);
     if (std::string why = integrityProblem(check); !why.empty())
@@ -204,7 +208,8 @@ bool taken(const fs::path& name) {
 fs::path asideName(const fs::path& file) {
     const fs::path base = withSuffix(file, ".damaged-" + utcStamp());
     fs::path name = base;
-    for (int n = 2; taken(name); ++n) name = withSuffix(base, "-" + std::to_string(n));
+    for (int n = 2; taken(name); ++n)
+        name = withSuffix(base, "-" + std::to_string(n));
     return name;
 }
 
@@ -236,7 +241,8 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::open(const fs::path& d
 
     std::error_code ec;
     fs::create_directories(dataDir, ec);
-    if (ec) return fail("cannot create the data directory " + quoted(dataDir) + ": " + ec.message());
+    if (ec)
+        return fail("cannot create the data directory " + quoted(dataDir) + ": " + ec.message());
     if (!fs::is_directory(dataDir, ec))
         return fail("cannot create the data directory " + quoted(dataDir) +
                     ": a file of that name is in the way");
@@ -291,7 +297,7 @@ bool SqliteSettingsStore::prepareStatements(std::string* error) {
 // One read: binds the key (and the type asked for), steps to the row, and resets the statement
 // when it goes, so no read snapshot outlives the call and the next read sees every write.
 class SqliteSettingsStore::Lookup {
-public:
+  public:
     Lookup(const SqliteSettingsStore& store, sqlite3_stmt* stmt, std::string_view key,
            const char* type = nullptr)
         : stmt_(stmt) {
@@ -313,7 +319,7 @@ public:
     bool found() const { return found_; }
     sqlite3_stmt* row() const { return stmt_; }
 
-private:
+  private:
     sqlite3_stmt* stmt_;
     bool found_;
 };

@@ -20,7 +20,7 @@ struct sqlite3_stmt;
 namespace eng {
 
 class SqliteSettingsStore final : public SettingsStore {
-public:
+  public:
     static constexpr const char* kFileName = "settings.db";
 
     // Opens dataDir/settings.db, creating the directory and the file when they are missing.
@@ -51,7 +51,7 @@ public:
 
     std::map<std::string, SettingValue> entries() const override;
 
-private:
+  private:
     class Lookup;
 
     SqliteSettingsStore(sqlite3* db, std::filesystem::path path);

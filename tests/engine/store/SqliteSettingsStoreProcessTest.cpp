@@ -23,7 +23,9 @@ using eng::SqliteSettingsStore;
 using zrtest::openStore;
 using zrtest::TempDir;
 
-std::string key(int writer, std::int32_t i) { return "w" + std::to_string(writer) + "-" + std::to_string(i); }
+std::string key(int writer, std::int32_t i) {
+    return "w" + std::to_string(writer) + "-" + std::to_string(i);
+}
 
 // Reads from fd until `enough` bytes have come (then calls onEnough once) and on to end of file;
 // returns how many bytes came.
@@ -64,8 +66,8 @@ TEST(SqliteSettingsStoreProcess, KeepsEveryReturnedWriteWhenKilledMidBurst) {
         _exit(0);
     }
     close(report[1]);
-    const std::size_t bytes = drain(report[0], kKillAfter * sizeof(std::int32_t),
-                                    [child] { kill(child, SIGKILL); });
+    const std::size_t bytes =
+        drain(report[0], kKillAfter * sizeof(std::int32_t), [child] { kill(child, SIGKILL); });
     close(report[0]);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -78,7 +80,8 @@ TEST(SqliteSettingsStoreProcess, KeepsEveryReturnedWriteWhenKilledMidBurst) {
     ASSERT_TRUE(store);
     EXPECT_TRUE(log.lines().empty()) << "a killed writer leaves no damage";
     std::int32_t lost = 0;
-    for (std::int32_t i = 0; i < returned; ++i) lost += store->getInt(key(0, i), -1) == i ? 0 : 1;
+    for (std::int32_t i = 0; i < returned; ++i)
+        lost += store->getInt(key(0, i), -1) == i ? 0 : 1;
     EXPECT_EQ(lost, 0) << "of " << returned << " returned writes";
 }
 
@@ -99,7 +102,8 @@ TEST(SqliteSettingsStoreProcess, TwoProcessesWritingAtOnceLoseNothing) {
             LogCapture log;
             auto store = SqliteSettingsStore::open(dir.path());
             if (!store) _exit(2);
-            for (std::int32_t i = 0; i < kWrites; ++i) store->setInt(key(writer, i), i);
+            for (std::int32_t i = 0; i < kWrites; ++i)
+                store->setInt(key(writer, i), i);
             _exit(log.texts(LogLevel::Error).empty() ? 0 : 3);
         }
     }

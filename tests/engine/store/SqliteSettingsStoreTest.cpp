@@ -28,7 +28,9 @@ using zrtest::readFile;
 using zrtest::TempDir;
 using zrtest::writeFile;
 
-std::string quoted(const fs::path& p) { return "\"" + p.string() + "\""; }
+std::string quoted(const fs::path& p) {
+    return "\"" + p.string() + "\"";
+}
 
 // --- Values ----------------------------------------------------------------------------------
 
@@ -92,8 +94,10 @@ TEST(SqliteSettingsStore, KeepsEachValueWithItsTypeAcrossReopening) {
         auto store = openStore(dir.path());
         ASSERT_TRUE(store);
         // A later write replaces both value and type.
-        for (auto& [key, value] : kValues) store->setString(key, "stale");
-        for (auto& [key, value] : kValues) write(*store, key, value);
+        for (auto& [key, value] : kValues)
+            store->setString(key, "stale");
+        for (auto& [key, value] : kValues)
+            write(*store, key, value);
         expectValues(*store);
     }
     auto reopened = openStore(dir.path());
@@ -160,7 +164,7 @@ TEST(SqliteSettingsStore, FailsWithOneMessageWhenTheStoreCannotBeCreated) {
 
 // Lowers the largest file this process may write, which stops writes the way a full disk does.
 class FileSizeLimit {
-public:
+  public:
     explicit FileSizeLimit(rlim_t bytes) {
         getrlimit(RLIMIT_FSIZE, &saved_);
         rlimit lowered = saved_;
@@ -173,7 +177,7 @@ public:
         std::signal(SIGXFSZ, savedHandler_);
     }
 
-private:
+  private:
     rlimit saved_{};
     void (*savedHandler_)(int) = nullptr;
 };
@@ -233,7 +237,8 @@ void makeDatabaseWithLog(const fs::path& file) {
 std::string randomBytes(std::size_t n) {
     std::mt19937 random(1234);
     std::string bytes(n, '\0');
-    for (auto& b : bytes) b = static_cast<char>(random());
+    for (auto& b : bytes)
+        b = static_cast<char>(random());
     return bytes;
 }
 
@@ -242,7 +247,8 @@ void makeCorruptStore(const fs::path& file) {
     {
         auto store = openStore(file.parent_path());
         ASSERT_TRUE(store);
-        for (int i = 0; i < 300; ++i) store->setString("key" + std::to_string(i), "value");
+        for (int i = 0; i < 300; ++i)
+            store->setString("key" + std::to_string(i), "value");
     }
     std::string bytes = readFile(file);
     const std::size_t page = 4096;
