@@ -8,7 +8,7 @@ status=0
 for b in "$dir"/bench_*; do
   [ -x "$b" ] || continue
   echo "== $(basename "$b")"
-  "$b" --benchmark_min_time=0.2 2>&1 | tee -a "$out" || status=1
+  "$b" --benchmark_min_time=0.2 --benchmark_color=false 2>&1 | tee -a "$out" || status=1
 done
 echo
 echo "== targets"

@@ -92,8 +92,9 @@ bool meansDamaged(int rc) {
 }
 
 // SQLite takes a file of a byte or so of anything for an empty database and writes over it, so
-// a non-empty file has to start with SQLite's header to be opened at all. An empty file is
-// fine: a new store's first pages live in its -wal until the first checkpoint.
+// a non-empty file has to start with SQLite's header to be opened at all. An empty file is an
+// empty database: SQLite creates the file empty and fills it as the store is set up, so a
+// second game starting at that moment, or after the first was killed, finds it empty.
 std::optional<std::string> foreignHeader(const fs::path& file) {
     static constexpr char kHeader[] = "SQLite format 3"; // 16 bytes with its terminating zero
     std::ifstream in(file, std::ios::binary);

@@ -262,6 +262,9 @@ struct Damage {
     std::function<void(const fs::path& file)> make;
 };
 
+// Test listings show the case's name rather than its bytes.
+void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
+
 const Damage kDamage[] = {
     {"random_bytes_with_companions",
      [](const fs::path& file) {

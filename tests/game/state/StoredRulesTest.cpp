@@ -44,6 +44,9 @@ struct WriterCase {
     Entries after;
 };
 
+// Test listings show the case's name rather than its bytes.
+void PrintTo(const WriterCase& c, std::ostream* os) { *os << c.name; }
+
 class WriterRules : public testing::TestWithParam<WriterCase> {};
 
 TEST_P(WriterRules, WritesExactlyTheRuleResult) {
