@@ -35,6 +35,8 @@ struct RegisterTargets {
 
 class CollectingReporter : public benchmark::ConsoleReporter {
 public:
+    // Plain text: the target lines are read back by a script.
+    CollectingReporter() : ConsoleReporter(OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (auto& r : runs)
