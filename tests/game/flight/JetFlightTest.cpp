@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include "game/flight/JetFlight.h"
+
+using namespace game::flight;
+using eng::Vec3;
+
+TEST(JetReadouts, WholePartTabUnit) {
+    EXPECT_EQ(speedReadout(512.7f), "512\tKN");
+    EXPECT_EQ(speedReadout(-3.9f), "-3\tKN");
+    EXPECT_EQ(heightReadout(87.99f), "87\tft");
+    EXPECT_FLOAT_EQ(holdUnderCeiling(900, 900), 899.9f);
+    EXPECT_FLOAT_EQ(holdUnderCeiling(1200, 900), 899.9f);
+    EXPECT_FLOAT_EQ(holdUnderCeiling(500, 900), 500);
+}
+
+TEST(SteeringInput, TiltScalingClimbHelpAndClamps) {
+    struct Case {
+        const char* name;
+        SteeringSource src;
+        Vec3 want;
+    };
+    auto tilt = [](float x, float y, bool android = false, float h = 100, bool landed = false) {
+        SteeringSource s;
+        s.calibratedTilt = {x, y, 0.5f};
+        s.android = android;
+        s.height = h;
+        s.landed = landed;
+        return s;
+    };
+    SteeringSource stick;
+    stick.tiltControl = false;
+    stick.horizontal = 0.3f;
+    stick.vertical = -0.2f;
+    const Case cases[] = {
+        {"tilt 0.7 becomes 0.91", tilt(0.7f, 0.7f), {0.91f, 0.91f, 0.65f}},
+        {"tilt clamps to 1", tilt(0.9f, -0.9f), {1.0f, -1.0f, 0.65f}},
+        {"phone climb help", tilt(0, -0.5f / 1.3f, true), {0, -0.8f, 0.65f}},
+        {"phone climb help clamps", tilt(0, -0.7f / 1.3f, true), {0, -1.0f, 0.65f}},
+        {"no help low down", tilt(0, -0.5f / 1.3f, true, 20), {0, -0.5f, 0.65f}},
+        {"no help on desktop", tilt(0, -0.5f / 1.3f), {0, -0.5f, 0.65f}},
+        {"no roll on the ground", tilt(0.5f, 0.1f, false, 0, true), {0, 0.13f, 0.65f}},
+        {"joystick axes", stick, {0.3f, -0.2f, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Vec3 in = steeringInput(c.src);
+        EXPECT_NEAR(in.x, c.want.x, 1e-5);
+        EXPECT_NEAR(in.y, c.want.y, 1e-5);
+        EXPECT_NEAR(in.z, c.want.z, 1e-5);
+    }
+}
+
+TEST(SteerAttitude, PitchRangeDoublesAt600AndTurnKeepsGoing) {
+    const float dt = 0.1f;
+    Attitude slow, fast;
+    steerAttitude(slow, {0, 1, 0}, 599, false, dt);
+    steerAttitude(fast, {0, 1, 0}, 600, false, dt);
+    EXPECT_NEAR(slow.rot.x, 25 * 0.07f, 1e-4);
+    EXPECT_NEAR(fast.rot.x, 50 * 0.07f, 1e-4);
+
+    Attitude turn;
+    for (int i = 0; i < 50; ++i) steerAttitude(turn, {1, 0, 0}, 300, false, dt);
+    EXPECT_NEAR(turn.rot.y, 50 * 40 * 0.2f, 1e-2); // 8 degrees a frame while held
+    EXPECT_LT(turn.rot.z, 0);                      // right input rolls the right wing down
+
+    Attitude ground;
+    ground.rot = {10, 0, 20};
+    steerAttitude(ground, {0, 1, 0}, 300, true, dt);
+    EXPECT_EQ(ground.rot, Vec3(10, 0, 20)); // no pitch or roll steering on the ground
+}
+
+TEST(StepSpeed, AirborneTargetsLowThrottleExtraAndDragSwitch) {
+    const float dt = 1.0f / 60;
+    struct Case {
+        float t;
+        float dragTarget;
+        float target;
+    };
+    const float extra = 200 * (1 - 7 * dt);
+    const Case cases[] = {{0, 2, extra}, {0.4f, 2, 400 + extra}, {0.41f, 50, 410}, {1, 50, 1000}};
+    for (const auto& c : cases) {
+        SpeedState s{300, false, false};
+        Attitude a;
+        SpeedResult r = stepSpeed(s, a, c.t, 1000, dt);
+        EXPECT_FLOAT_EQ(r.dragTarget, c.dragTarget) << c.t;
+        EXPECT_NEAR(s.sp, 300 + (c.target - 300) * 0.05f * dt, 1e-3) << c.t;
+    }
+    // Throttle at 0: the speed tends to just under 200, never 0.
+    SpeedState idle{50, false, false};
+    Attitude a;
+    for (int i = 0; i < 60 * 300; ++i) stepSpeed(idle, a, 0, 1000, dt);
+    EXPECT_NEAR(idle.sp, extra, 1.0);
+    EXPECT_NEAR(easeDrag(2, 50, 0.5f), 26, 1e-4);
+}
+
+TEST(StepSpeed, GroundRollBrakesAndLiftOffAbove400) {
+    const float dt = 1.0f / 60;
+    SpeedState s{0, true, false};
+    Attitude a;
+    a.rot = {10, 5, 10};
+    int frames = 0;
+    bool lifted = false;
+    while (!lifted && frames < 60 * 120) {
+        lifted = stepSpeed(s, a, 1.0f, 1000, dt).liftedOff;
+        ++frames;
+    }
+    EXPECT_TRUE(lifted);
+    EXPECT_FALSE(s.landed);
+    EXPECT_GT(s.sp, 400);
+    EXPECT_NEAR(a.rot.x, 0, 1e-3); // levelled during the roll
+    EXPECT_NEAR(a.rot.y, 5, 1e-6);
+
+    SpeedState braking{300, true, true};
+    stepSpeed(braking, a, 1.0f, 1000, dt);
+    EXPECT_NEAR(braking.sp, 300 * (1 - 0.0005f * dt) * (1 - 0.4f * dt), 1e-3);
+
+    SpeedState idle{300, true, false};
+    stepSpeed(idle, a, 0.05f, 1000, dt); // at 5% the engine does not pull
+    EXPECT_NEAR(idle.sp, 300 * (1 - 0.0005f * dt), 1e-3);
+    EXPECT_TRUE(idle.landed);
+}
+
+TEST(SteerSurfaces, DeflectWithInputAndReturnToNeutral) {
+    ControlSurfaces c;
+    for (int i = 0; i < 600; ++i) steerSurfaces(c, {1, 1, 0}, 1.0f / 60);
+    EXPECT_NEAR(c.stabilizer.x, -40, 1e-2);
+    EXPECT_NEAR(eng::math::deltaAngle(0, c.leftAileron.x), 45, 1e-2);
+    EXPECT_NEAR(eng::math::deltaAngle(0, c.rightAileron.x), -45, 1e-2);
+    EXPECT_NEAR(eng::math::deltaAngle(0, c.rudder.y), -40, 1e-2);
+    for (int i = 0; i < 600; ++i) steerSurfaces(c, {0, 0, 0}, 1.0f / 60);
+    EXPECT_NEAR(eng::math::deltaAngle(0, c.leftAileron.x), 0, 1e-2);
+    EXPECT_NEAR(eng::math::deltaAngle(0, c.rudder2.y), 0, 1e-2);
+}
