@@ -6,6 +6,7 @@ namespace eng {
 
 class World;
 class GameObject;
+class Behaviour;
 
 class Subsystem {
 public:
@@ -16,6 +17,8 @@ public:
     virtual void fixedStep(World&, float /*dt*/) {}
     // 6. Draw 3D and UI widgets (before the GUI pass).
     virtual void render(World&) {}
+    // 6. Just before one behaviour's GUI call (the GUI's colour and matrix start afresh).
+    virtual void beforeGUI(World&, Behaviour&) {}
     // 6. After the GUI pass: draw its commands, present.
     virtual void present(World&) {}
     // An object is about to be deleted.

@@ -75,6 +75,9 @@ void World::frame(double realStep) {
     for (auto& s : subsystems_) s->beginFrame(*this);
     mainThread_.drain();
 
+    // Start also comes before a behaviour's first physics step (a projectile spawned last frame
+    // must know its owner before it can touch anything).
+    runStarts();
     runFixedSteps();
 
     runStarts();
@@ -86,7 +89,10 @@ void World::frame(double realStep) {
     forEachLive([](Behaviour& b) { guarded(b, "lateUpdate", [&] { b.lateUpdate(); }); });
 
     for (auto& s : subsystems_) s->render(*this);
-    forEachLive([](Behaviour& b) { guarded(b, "onGUI", [&] { b.onGUI(); }); });
+    forEachLive([this](Behaviour& b) {
+        for (auto& s : subsystems_) s->beforeGUI(*this, b);
+        guarded(b, "onGUI", [&] { b.onGUI(); });
+    });
     for (auto& s : subsystems_) s->present(*this);
 
     endOfFrame();

@@ -14,8 +14,9 @@ TEST(Lifecycle, OneFrameRunsCallbacksInTheEngineOrder) {
     EXPECT_THAT(j.entries, ElementsAre("a.awake", "a.onEnable"));
     j.clear();
     world.frame(0.02);
-    // Start waits for the first update; fixed steps skip behaviours not yet started.
-    EXPECT_THAT(j.entries, ElementsAre("a.start", "a.update", "a.lateUpdate", "a.onGUI"));
+    // Start comes before the first physics step and the first update.
+    EXPECT_THAT(j.entries,
+                ElementsAre("a.start", "a.fixedUpdate", "a.update", "a.lateUpdate", "a.onGUI"));
     j.clear();
     world.frame(0.02);
     EXPECT_THAT(j.entries, ElementsAre("a.fixedUpdate", "a.update", "a.lateUpdate", "a.onGUI"));
@@ -103,7 +104,8 @@ TEST(Lifecycle, DestroyedObjectIsSkippedAtOnceAndItsHandlesReadEmpty) {
     EXPECT_FALSE(hb);
     EXPECT_FALSE(hr);
     EXPECT_FALSE(killer.seen);
-    EXPECT_THAT(j.entries, ElementsAre("b.start", "b.update", "b.onDisable", "b.onDestroy"));
+    EXPECT_THAT(j.entries, ElementsAre("b.start", "b.fixedUpdate", "b.update", "b.onDisable",
+                                       "b.onDestroy"));
     EXPECT_EQ(world.find("a"), nullptr);
     EXPECT_EQ(world.objectCount(), 1u);
 }

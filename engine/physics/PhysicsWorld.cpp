@@ -1,0 +1,886 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/HeightFieldCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/PhysicsInternal.h"
+#include "engine/physics/RigidBody.h"
+
+namespace eng {
+
+namespace physics_detail {
+
+struct Bullet {
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    btEmptyShape empty;
+};
+
+Collider* Actor::colliderAt(int childIndex) const {
+    if (colliders.empty()) return nullptr;
+    if (!compound || childIndex < 0 || childIndex >= static_cast<int>(colliders.size()))
+        return colliders.front();
+    return colliders[static_cast<std::size_t>(childIndex)];
+}
+
+btCollisionShape* Actor::activeShape() const {
+    if (shape) return shape.get();
+    return parts.empty() ? nullptr : parts.front().shape.get();
+}
+
+} // namespace physics_detail
+
+using physics_detail::Actor;
+using physics_detail::Motion;
+
+namespace {
+
+// A pair counts as touching from its first point at or inside this separation; it stays
+// touching while Bullet keeps any point for it, so resting contacts never flicker.
+constexpr float kTouching = 0.001f;
+// Rays longer than this lose precision in single floats; nothing in a level is that far.
+constexpr float kLongestRay = 100000.0f;
+
+std::uint64_t pairKey(std::uint32_t a, std::uint32_t b) {
+    if (a > b) std::swap(a, b);
+    return (static_cast<std::uint64_t>(a) << 32) | b;
+}
+
+std::uint64_t identity(const Object& o) {
+    return (static_cast<std::uint64_t>(o.slot()) << 32) | o.generation();
+}
+
+std::pair<std::uint64_t, std::uint64_t> ignoreKey(const Collider& a, const Collider& b) {
+    auto x = identity(a), y = identity(b);
+    return x < y ? std::make_pair(x, y) : std::make_pair(y, x);
+}
+
+Actor* actorOf(const btCollisionObject* o) { return static_cast<Actor*>(o->getUserPointer()); }
+
+bool isConcave(const Collider& c) {
+    return dynamic_cast<const HeightFieldCollider*>(&c) || dynamic_cast<const MeshCollider*>(&c);
+}
+
+// The nearest live rigid body at or above the collider's object.
+RigidBody* owningBody(const Collider& c) {
+    for (const Transform* t = &c.transform(); t; t = t->parent())
+        for (auto& comp : t->gameObject().components())
+            if (auto* b = dynamic_cast<RigidBody*>(comp.get()); b && b->isActiveAndEnabled())
+                return b;
+    return nullptr;
+}
+
+void deliver(GameObject& target, const char* what, const auto& call) {
+    auto& comps = target.components();
+    for (std::size_t i = 0; i < comps.size(); ++i) {
+        auto* b = dynamic_cast<Behaviour*>(comps[i].get());
+        if (!b || !b->isActiveAndEnabled()) continue;
+        try {
+            call(*b);
+        } catch (const std::exception& e) {
+            log::error(std::string(what) + " of " + target.name() + " failed: " + e.what());
+        }
+    }
+}
+
+} // namespace
+
+// One side of a new contact or trigger touch, ready to hand out after the step.
+struct PhysicsWorld::PendingContact {
+    std::uint64_t key = 0;
+    std::uint32_t firstId = 0;
+    bool trigger = false;
+    struct Side {
+        std::vector<Handle<GameObject>> hearers;
+        Handle<Collider> other; // for trigger touches
+        Collision collision;
+    };
+    Side side[2];
+};
+
+// ---- life ---------------------------------------------------------------------------------
+
+PhysicsWorld::PhysicsWorld() : bt_(std::make_unique<physics_detail::Bullet>()) {
+    bt_->world.setGravity(btVector3(0, -9.81f, 0));
+    // Sleeping and waking stay in Bullet's hands, but the solver order is fixed: the same run
+    // twice gives the same poses bit for bit.
+    bt_->world.getSolverInfo().m_solverMode &= ~SOLVER_RANDMIZE_ORDER;
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    for (Collider* c : pendingColliders_) {
+        c->physics_ = nullptr;
+        c->registered_ = false;
+        c->pending_ = false;
+    }
+    for (auto& a : actors_) {
+        for (Collider* c : a->colliders) {
+            c->physics_ = nullptr;
+            c->registered_ = false;
+            c->actor_ = nullptr;
+        }
+        removeFromWorld(*a);
+    }
+    for (RigidBody* b : bodies_) {
+        b->physics_ = nullptr;
+        b->registered_ = false;
+        b->actor_ = nullptr;
+    }
+}
+
+PhysicsWorld* PhysicsWorld::of(World& world) { return world.subsystem<PhysicsWorld>(); }
+
+Vec3 PhysicsWorld::gravity() const { return toVec(bt_->world.getGravity()); }
+
+void PhysicsWorld::setGravity(const Vec3& g) {
+    bt_->world.setGravity(toBt(g));
+    for (auto& a : actors_) a->appliedGravity = !a->appliedGravity; // re-apply next step
+}
+
+// ---- components come and go ---------------------------------------------------------------
+
+void PhysicsWorld::addCollider(Collider& c) {
+    c.physics_ = this;
+    c.registered_ = true;
+    refreshCollider(c);
+}
+
+void PhysicsWorld::refreshCollider(Collider& c) {
+    if (!c.registered_ || c.pending_) return;
+    c.pending_ = true;
+    pendingColliders_.push_back(&c);
+}
+
+void PhysicsWorld::removeCollider(Collider& c) {
+    unbindCollider(c);
+    c.registered_ = false;
+    if (c.pending_) {
+        std::erase(pendingColliders_, &c);
+        c.pending_ = false;
+    }
+}
+
+void PhysicsWorld::forget(Collider& c) {
+    const auto id = identity(c);
+    std::erase_if(ignored_, [&](const auto& e) { return e.first.first == id || e.first.second == id; });
+}
+
+void PhysicsWorld::addBody(RigidBody& b) {
+    b.physics_ = this;
+    b.registered_ = true;
+    bodies_.push_back(&b);
+    // Its colliders may so far stand alone or belong to a body further up.
+    for (Collider* c : b.gameObject().getComponentsInChildren<Collider>())
+        if (c->registered_) refreshCollider(*c);
+}
+
+void PhysicsWorld::removeBody(RigidBody& b) {
+    std::vector<Actor*> affected;
+    for (auto& a : actors_)
+        if (a->body == &b) affected.push_back(a.get());
+    for (Actor* a : affected) {
+        for (Collider* c : a->colliders) {
+            c->actor_ = nullptr;
+            refreshCollider(*c);
+        }
+        a->colliders.clear();
+        destroyActor(*a);
+    }
+    b.actor_ = nullptr;
+    b.registered_ = false;
+    std::erase(bodies_, &b);
+}
+
+void PhysicsWorld::objectDestroyed(GameObject& obj) {
+    for (auto& comp : obj.components())
+        if (auto* c = dynamic_cast<Collider*>(comp.get())) forget(*c);
+}
+
+// ---- binding colliders to actors ----------------------------------------------------------
+
+Actor& PhysicsWorld::newActor() {
+    actors_.push_back(std::make_unique<Actor>());
+    Actor& a = *actors_.back();
+    a.id = nextId_++;
+    return a;
+}
+
+void PhysicsWorld::destroyActor(Actor& a) {
+    removeFromWorld(a);
+    for (Actor* other : a.ignoring) {
+        other->object->setIgnoreCollisionCheck(a.object.get(), false);
+        std::erase(other->ignoring, &a);
+    }
+    for (Collider* c : a.colliders) c->actor_ = nullptr;
+    if (a.ownsBody && a.body) a.body->actor_ = nullptr;
+    std::erase_if(actors_, [&](const std::unique_ptr<Actor>& p) { return p.get() == &a; });
+}
+
+Actor& PhysicsWorld::bodyActor(RigidBody& b) {
+    if (b.actor_) return *b.actor_;
+    Actor& a = newActor();
+    a.body = &b;
+    a.ownsBody = true;
+    a.poseObject = &b.gameObject();
+    a.motion = b.isKinematic ? Motion::Kinematic : Motion::Dynamic;
+    b.actor_ = &a;
+    return a;
+}
+
+void PhysicsWorld::unbindCollider(Collider& c) {
+    Actor* a = c.actor_;
+    if (!a) return;
+    c.actor_ = nullptr;
+    std::erase(a->colliders, &c);
+    if (a->ownsBody)
+        a->shapeDirty = true;
+    else
+        destroyActor(*a);
+}
+
+void PhysicsWorld::bindCollider(Collider& c) {
+    RigidBody* rb = owningBody(c);
+    if (rb && !c.isTrigger && !isConcave(c)) {
+        Actor& a = bodyActor(*rb);
+        a.colliders.push_back(&c);
+        a.shapeDirty = true;
+        c.actor_ = &a;
+        return;
+    }
+    // Scenery, triggers and triangle shapes stand alone and follow their own transform.
+    Actor& a = newActor();
+    a.body = rb;
+    a.poseObject = &c.gameObject();
+    a.colliders.push_back(&c);
+    a.trigger = c.isTrigger;
+    a.motion = rb ? Motion::Kinematic : Motion::Static;
+    c.actor_ = &a;
+}
+
+void PhysicsWorld::updateBindings() {
+    dropDestroyed();
+    if (!pendingColliders_.empty()) {
+        auto pending = std::move(pendingColliders_);
+        pendingColliders_.clear();
+        for (Collider* c : pending) {
+            c->pending_ = false;
+            if (!c->registered_) continue;
+            unbindCollider(*c);
+            if (c->isActiveAndEnabled()) bindCollider(*c);
+        }
+    }
+    for (std::size_t i = 0; i < actors_.size(); ++i)
+        if (actors_[i]->shapeDirty) rebuild(*actors_[i]);
+}
+
+// Destruction waits for the end of the frame, but what is marked for it leaves the simulation
+// at once: a projectile that went off must not hit anything else in a later step of the frame.
+void PhysicsWorld::dropDestroyed() {
+    std::vector<RigidBody*> bodies;
+    std::vector<Collider*> colliders;
+    for (auto& a : actors_) {
+        if (a->ownsBody && a->body && !a->body->alive()) bodies.push_back(a->body);
+        for (Collider* c : a->colliders)
+            if (!c->alive()) colliders.push_back(c);
+    }
+    for (RigidBody* b : bodies) removeBody(*b);
+    for (Collider* c : colliders)
+        if (c->registered_) removeCollider(*c);
+}
+
+// ---- building Bullet objects --------------------------------------------------------------
+
+void PhysicsWorld::rebuild(Actor& a) {
+    a.shapeDirty = false;
+    const bool wasInWorld = a.inWorld;
+    if (wasInWorld) removeFromWorld(a);
+    a.shape.reset();
+    a.parts.clear();
+
+    const Transform& pose = a.poseObject->transform();
+    const Vec3 p = pose.position();
+    const Quat q = pose.rotation();
+    const Quat invQ = glm::inverse(q);
+    std::vector<btTransform> locals;
+    for (Collider* c : a.colliders) {
+        BuiltShape s = c->buildShape(c->transform().lossyScale());
+        const Vec3 cp = c->transform().position();
+        const Quat cq = c->transform().rotation();
+        locals.push_back(toBt(invQ * (cp + cq * s.offset - p), invQ * cq));
+        a.parts.push_back(std::move(s));
+    }
+    a.compound = a.parts.size() > 1;
+    a.shapeOffset.setIdentity();
+    if (a.parts.empty()) {
+        a.shape = std::make_unique<btEmptyShape>();
+    } else if (!a.compound) {
+        if (!a.parts[0].shape) a.parts[0].shape = std::make_unique<btEmptyShape>();
+        a.shapeOffset = locals[0];
+    } else {
+        auto compound = std::make_unique<btCompoundShape>();
+        for (std::size_t i = 0; i < a.parts.size(); ++i) {
+            if (!a.parts[i].shape) a.parts[i].shape = std::make_unique<btEmptyShape>();
+            compound->addChildShape(locals[i], a.parts[i].shape.get());
+        }
+        a.shape = std::move(compound);
+    }
+
+    const btTransform world = toBt(p, q) * a.shapeOffset;
+    if (!a.object) {
+        btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, a.activeShape());
+        info.m_startWorldTransform = world;
+        info.m_friction = 0.6f;
+        a.object = std::make_unique<btRigidBody>(info);
+        a.object->setUserPointer(&a);
+        if (a.body && a.ownsBody) {
+            a.object->setLinearVelocity(toBt(a.body->velocity_));
+            a.object->setAngularVelocity(toBt(a.body->angularVelocity_));
+        }
+    } else {
+        a.object->setCollisionShape(a.activeShape());
+        a.object->setWorldTransform(world);
+        a.object->setInterpolationWorldTransform(world);
+    }
+    a.lastPosition = p;
+    a.lastRotation = q;
+    a.appliedMass = -1.0f;
+    configure(a);
+    addToWorld(a);
+}
+
+void PhysicsWorld::configure(Actor& a) {
+    btRigidBody& o = *a.object;
+    int flags = o.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT |
+                                          btCollisionObject::CF_KINEMATIC_OBJECT |
+                                          btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    if (a.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    const RigidBody* b = a.ownsBody ? a.body : nullptr;
+    if (a.motion == Motion::Dynamic && b) {
+        const float mass = std::max(b->mass, 1e-4f);
+        btVector3 inertia(0, 0, 0);
+        a.activeShape()->calculateLocalInertia(mass, inertia);
+        o.setMassProps(mass, inertia);
+        o.setCollisionFlags(flags);
+        o.forceActivationState(ACTIVE_TAG);
+        // Fast small bodies (bullets) sweep instead of jumping through thin targets.
+        btVector3 lo, hi;
+        a.activeShape()->getAabb(btTransform::getIdentity(), lo, hi);
+        const btVector3 ext = (hi - lo) * 0.5f;
+        const float half = std::max(0.01f, std::min({ext.x(), ext.y(), ext.z()}));
+        o.setCcdMotionThreshold(half);
+        o.setCcdSweptSphereRadius(half * 0.5f);
+        a.appliedMass = b->mass;
+    } else {
+        o.setMassProps(0, btVector3(0, 0, 0));
+        flags |= a.motion == Motion::Static ? btCollisionObject::CF_STATIC_OBJECT
+                                            : btCollisionObject::CF_KINEMATIC_OBJECT;
+        o.setCollisionFlags(flags);
+        o.setLinearVelocity(btVector3(0, 0, 0));
+        o.setAngularVelocity(btVector3(0, 0, 0));
+        o.setCcdMotionThreshold(0);
+        if (a.motion == Motion::Kinematic) o.forceActivationState(DISABLE_DEACTIVATION);
+    }
+    o.setDamping(0, 0); // drag is ours, see pushBody
+    o.setFlags(o.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    const bool gravityOn = b && b->useGravity && a.motion == Motion::Dynamic;
+    o.setGravity(gravityOn ? bt_->world.getGravity() : btVector3(0, 0, 0));
+    a.appliedGravity = b ? b->useGravity : true;
+    const std::uint32_t k = b ? b->constraints : 0u;
+    auto free = [k](std::uint32_t bit) { return (k & bit) ? 0.0f : 1.0f; };
+    o.setLinearFactor(btVector3(free(FreezePositionX), free(FreezePositionY), free(FreezePositionZ)));
+    o.setAngularFactor(btVector3(free(FreezeRotationX), free(FreezeRotationY), free(FreezeRotationZ)));
+    a.appliedConstraints = k;
+    o.updateInertiaTensor();
+}
+
+void PhysicsWorld::addToWorld(Actor& a) {
+    if (a.inWorld) return;
+    int group = btBroadphaseProxy::DefaultFilter;
+    int mask = btBroadphaseProxy::AllFilter;
+    if (a.motion == Motion::Static) {
+        group = btBroadphaseProxy::StaticFilter;
+        mask = btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter;
+    } else if (a.motion == Motion::Kinematic) {
+        // Kinematic pieces must meet scenery too: the player's jet is moved by its transform.
+        group = btBroadphaseProxy::KinematicFilter;
+    }
+    bt_->world.addRigidBody(a.object.get(), group, mask);
+    a.inWorld = true;
+    applyIgnores(a);
+}
+
+void PhysicsWorld::removeFromWorld(Actor& a) {
+    if (!a.inWorld) return;
+    bt_->world.removeRigidBody(a.object.get());
+    a.inWorld = false;
+}
+
+// ---- ignored pairs ------------------------------------------------------------------------
+
+void PhysicsWorld::ignoreCollision(Collider& a, Collider& b, bool ignore) {
+    const auto key = ignoreKey(a, b);
+    if (ignore)
+        ignored_[key] = {Handle<Collider>(a), Handle<Collider>(b)};
+    else
+        ignored_.erase(key);
+    if (a.actor_ && b.actor_ && a.actor_ != b.actor_ && a.actor_->inWorld && b.actor_->inWorld)
+        refreshIgnore(*a.actor_, *b.actor_);
+}
+
+bool PhysicsWorld::collisionIgnored(const Collider& a, const Collider& b) const {
+    return ignored_.count(ignoreKey(a, b)) > 0;
+}
+
+void PhysicsWorld::applyIgnores(Actor& a) {
+    for (auto& [key, pair] : ignored_) {
+        Collider* x = pair.first.get();
+        Collider* y = pair.second.get();
+        if (!x || !y) continue;
+        Actor* other = nullptr;
+        if (x->actor_ == &a) other = y->actor_;
+        else if (y->actor_ == &a) other = x->actor_;
+        if (other && other != &a && other->inWorld) refreshIgnore(a, *other);
+    }
+    // A lone trigger or triangle shape never collides with its own body.
+    if (a.body)
+        for (auto& other : actors_)
+            if (other.get() != &a && other->body == a.body && other->inWorld)
+                refreshIgnore(a, *other);
+}
+
+void PhysicsWorld::refreshIgnore(Actor& a, Actor& b) {
+    bool want = a.body && a.body == b.body;
+    for (auto& [key, pair] : ignored_) {
+        if (want) break;
+        Collider* x = pair.first.get();
+        Collider* y = pair.second.get();
+        if (x && y &&
+            ((x->actor_ == &a && y->actor_ == &b) || (x->actor_ == &b && y->actor_ == &a)))
+            want = true;
+    }
+    a.object->setIgnoreCollisionCheck(b.object.get(), want);
+    b.object->setIgnoreCollisionCheck(a.object.get(), want);
+    std::erase(a.ignoring, &b);
+    std::erase(b.ignoring, &a);
+    if (want) {
+        a.ignoring.push_back(&b);
+        b.ignoring.push_back(&a);
+    }
+}
+
+// ---- the step -----------------------------------------------------------------------------
+
+void PhysicsWorld::fixedStep(World&, float dt) {
+    if (dt <= 0) return;
+    updateBindings();
+    pushPoses(dt);
+    bt_->world.stepSimulation(dt, 0, dt); // one step of exactly dt
+    pullPoses();
+    collectContacts();
+    dispatch();
+}
+
+void PhysicsWorld::pushPoses(float dt) {
+    for (std::size_t i = 0; i < actors_.size(); ++i) {
+        Actor& a = *actors_[i];
+        if (!a.inWorld) continue;
+        if (a.ownsBody)
+            pushBody(a, dt);
+        else
+            pushLoose(a, dt);
+    }
+}
+
+void PhysicsWorld::pushBody(Actor& a, float dt) {
+    RigidBody& b = *a.body;
+    btRigidBody& o = *a.object;
+    const Motion want = b.isKinematic ? Motion::Kinematic : Motion::Dynamic;
+    if (want != a.motion) {
+        removeFromWorld(a);
+        a.motion = want;
+        configure(a);
+        addToWorld(a);
+    } else if (a.motion == Motion::Dynamic &&
+               (b.mass != a.appliedMass || b.useGravity != a.appliedGravity ||
+                b.constraints != a.appliedConstraints)) {
+        configure(a);
+    }
+
+    Transform& t = a.poseObject->transform();
+    Vec3 p = t.position();
+    Quat q = t.rotation();
+    if (b.hasMoveTarget_ || b.hasMoveRotation_) {
+        if (b.hasMoveTarget_) p = b.movePosition_;
+        if (b.hasMoveRotation_) q = b.moveRotation_;
+        b.hasMoveTarget_ = b.hasMoveRotation_ = false;
+        t.setPosition(p);
+        t.setRotation(q);
+        p = t.position();
+        q = t.rotation();
+    }
+    const bool moved = p != a.lastPosition || q != a.lastRotation;
+
+    if (a.motion == Motion::Kinematic) {
+        // Bullet derives its velocity from the move, so what it pushes gets the right speed.
+        a.velocityBefore = (p - a.lastPosition) / dt;
+        if (moved) o.setWorldTransform(toBt(p, q) * a.shapeOffset);
+        a.lastPosition = p;
+        a.lastRotation = q;
+        return;
+    }
+
+    if (moved) {
+        // A behaviour put it somewhere: teleport, keep its velocity.
+        const btTransform w = toBt(p, q) * a.shapeOffset;
+        o.setWorldTransform(w);
+        o.setInterpolationWorldTransform(w);
+        o.activate(true);
+        a.lastPosition = p;
+        a.lastRotation = q;
+    }
+    if (b.linear_.any() || b.angular_.any()) {
+        const btVector3 lf = o.getLinearFactor(), af = o.getAngularFactor();
+        const float invMass = o.getInvMass();
+        const RigidBody::Pushes& l = b.linear_;
+        const RigidBody::Pushes& r = b.angular_;
+        btVector3 dv = toBt(l.velocityChange + l.acceleration * dt) +
+                       toBt(l.impulse + l.force * dt) * invMass;
+        btVector3 dw = toBt(r.velocityChange + r.acceleration * dt) +
+                       o.getInvInertiaTensorWorld() * toBt(r.impulse + r.force * dt);
+        o.setLinearVelocity(o.getLinearVelocity() + dv * lf);
+        o.setAngularVelocity(o.getAngularVelocity() + dw * af);
+        b.linear_ = {};
+        b.angular_ = {};
+        o.activate(true);
+    }
+    if (b.drag > 0) o.setLinearVelocity(o.getLinearVelocity() * (1.0f / (1.0f + b.drag * dt)));
+    if (b.angularDrag > 0)
+        o.setAngularVelocity(o.getAngularVelocity() * (1.0f / (1.0f + b.angularDrag * dt)));
+    a.velocityBefore = toVec(o.getLinearVelocity());
+}
+
+void PhysicsWorld::pushLoose(Actor& a, float dt) {
+    const Transform& t = a.poseObject->transform();
+    const Vec3 p = t.position();
+    const Quat q = t.rotation();
+    const bool moved = p != a.lastPosition || q != a.lastRotation;
+    if (moved && a.motion == Motion::Static) {
+        // Scenery that a behaviour moves is kinematic from now on, so it meets other scenery.
+        removeFromWorld(a);
+        a.motion = Motion::Kinematic;
+        configure(a);
+        addToWorld(a);
+    }
+    btRigidBody& o = *a.object;
+    if (a.motion == Motion::Kinematic) {
+        a.velocityBefore = (p - a.lastPosition) / dt;
+        if (moved) o.setWorldTransform(toBt(p, q) * a.shapeOffset);
+        a.lastPosition = p;
+        a.lastRotation = q;
+    }
+}
+
+void PhysicsWorld::pullPoses() {
+    for (auto& ap : actors_) {
+        Actor& a = *ap;
+        if (!a.ownsBody || a.motion != Motion::Dynamic || !a.inWorld) continue;
+        const btRigidBody& o = *a.object;
+        if (!o.isActive()) continue;
+        const btTransform w = o.getWorldTransform() * a.shapeOffset.inverse();
+        Transform& t = a.poseObject->transform();
+        t.setPosition(toVec(w.getOrigin()));
+        t.setRotation(toQuat(w.getRotation()));
+        a.lastPosition = t.position();
+        a.lastRotation = t.rotation();
+    }
+}
+
+// ---- contacts -----------------------------------------------------------------------------
+
+void PhysicsWorld::collectContacts() {
+    touchingNext_.clear();
+    events_.clear();
+    btCollisionDispatcher& d = bt_->dispatcher;
+    const int n = d.getNumManifolds();
+    for (int i = 0; i < n; ++i) {
+        const btPersistentManifold* m = d.getManifoldByIndexInternal(i);
+        const int points = m->getNumContacts();
+        if (points == 0) continue;
+        const btCollisionObject* o0 = m->getBody0();
+        const btCollisionObject* o1 = m->getBody1();
+        Actor* a0 = actorOf(o0);
+        Actor* a1 = actorOf(o1);
+        if (!a0 || !a1 || (a0->trigger && a1->trigger)) continue;
+        if (!o0->checkCollideWith(o1) || !o1->checkCollideWith(o0)) continue;
+        const std::uint64_t key = pairKey(a0->id, a1->id);
+        const bool was = touching_.count(key) > 0;
+        bool touchingNow = was;
+        for (int k = 0; k < points && !touchingNow; ++k)
+            touchingNow = m->getContactPoint(k).getDistance() <= kTouching;
+        if (!touchingNow) continue;
+        touchingNext_.insert(key);
+        if (was) continue;
+
+        // A new pair; several manifolds (one per compound child) may add to it.
+        auto it = std::find_if(events_.begin(), events_.end(),
+                               [&](const PendingContact& e) { return e.key == key; });
+        if (it == events_.end()) {
+            events_.emplace_back();
+            it = events_.end() - 1;
+            it->key = key;
+            it->firstId = a0->id;
+            it->trigger = a0->trigger || a1->trigger;
+        }
+        // Side 0 hears it as the actor of the pair's first manifold.
+        const bool flip = it->firstId != a0->id;
+        Actor* self[2] = {flip ? a1 : a0, flip ? a0 : a1};
+        for (int k = 0; k < points; ++k) {
+            const btManifoldPoint& pt = m->getContactPoint(k);
+            if (pt.getDistance() > kTouching && !was) continue;
+            Collider* c0 = a0->colliderAt(pt.m_index0);
+            Collider* c1 = a1->colliderAt(pt.m_index1);
+            const Vec3 where = toVec((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
+            const Vec3 normalOn0 = toVec(pt.m_normalWorldOnB); // out of body 1, toward body 0
+            ContactPoint as0{where, normalOn0, c0, c1, pt.getDistance()};
+            ContactPoint as1{where, -normalOn0, c1, c0, pt.getDistance()};
+            it->side[flip ? 1 : 0].collision.contacts.push_back(as0);
+            it->side[flip ? 0 : 1].collision.contacts.push_back(as1);
+        }
+        for (int s = 0; s < 2; ++s) {
+            Actor& me = *self[s];
+            Actor& other = *self[1 - s];
+            PendingContact::Side& side = it->side[s];
+            Collision& c = side.collision;
+            if (c.contacts.empty()) continue;
+            if (!c.collider) {
+                c.collider = c.contacts.front().otherCollider;
+                c.gameObject = c.collider ? &c.collider->gameObject() : nullptr;
+                c.rigidbody = other.body;
+                c.relativeVelocity = me.velocityBefore - other.velocityBefore;
+                side.other = Handle<Collider>(c.collider);
+            }
+            auto hear = [&](GameObject& g) {
+                for (auto& h : side.hearers)
+                    if (h.get() == &g) return;
+                side.hearers.emplace_back(g);
+            };
+            // The objects of the colliders that touched, and the body that carries them.
+            for (const ContactPoint& p : c.contacts)
+                if (p.thisCollider) hear(p.thisCollider->gameObject());
+            if (me.body) hear(me.body->gameObject());
+        }
+    }
+    touching_.swap(touchingNext_);
+}
+
+void PhysicsWorld::dispatch() {
+    auto events = std::move(events_);
+    events_.clear();
+    for (PendingContact& e : events) {
+        for (int s = 0; s < 2; ++s) {
+            PendingContact::Side& side = e.side[s];
+            for (auto& h : side.hearers) {
+                GameObject* g = h.get();
+                if (!g || !g->activeInHierarchy()) continue;
+                if (e.trigger) {
+                    Collider* other = side.other.get();
+                    if (!other) continue;
+                    deliver(*g, "onTriggerEnter", [&](Behaviour& b) { b.onTriggerEnter(*other); });
+                } else {
+                    deliver(*g, "onCollisionEnter",
+                            [&](Behaviour& b) { b.onCollisionEnter(side.collision); });
+                }
+            }
+        }
+    }
+}
+
+// ---- queries ------------------------------------------------------------------------------
+
+namespace {
+
+struct RayCollector : btCollisionWorld::RayResultCallback {
+    struct Hit {
+        const btCollisionObject* object;
+        float fraction;
+        btVector3 normal;
+        int child;
+    };
+    bool all = false;
+    bool hitTriggers = true;
+    std::vector<Hit> hits;
+
+    RayCollector() {
+        m_collisionFilterGroup = btBroadphaseProxy::AllFilter;
+        m_collisionFilterMask = btBroadphaseProxy::AllFilter;
+    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        if (!RayResultCallback::needsCollision(proxy)) return false;
+        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        const Actor* a = actorOf(o);
+        return a && (hitTriggers || !a->trigger);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
+        const btVector3 n = normalInWorld ? r.m_hitNormalLocal
+                                          : r.m_collisionObject->getWorldTransform().getBasis() *
+                                                r.m_hitNormalLocal;
+        const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+        Hit h{r.m_collisionObject, r.m_hitFraction, n.normalized(), child};
+        m_collisionObject = r.m_collisionObject;
+        if (all) {
+            hits.push_back(h);
+            return m_closestHitFraction;
+        }
+        if (hits.empty() || h.fraction < hits.front().fraction) hits.assign(1, h);
+        m_closestHitFraction = r.m_hitFraction;
+        return r.m_hitFraction;
+    }
+};
+
+RaycastHit toHit(const RayCollector::Hit& h, const Vec3& origin, const Vec3& dir, float length) {
+    RaycastHit out;
+    const Actor* a = actorOf(h.object);
+    out.collider = a->colliderAt(h.child);
+    out.rigidbody = a->body;
+    out.distance = h.fraction * length;
+    out.point = origin + dir * out.distance;
+    out.normal = toVec(h.normal);
+    return out;
+}
+
+bool rayInput(const Vec3& direction, float maxDistance, Vec3& dir, float& length) {
+    const float len = glm::length(direction);
+    if (!(len > 0) || !(maxDistance > 0)) return false;
+    dir = direction / len;
+    length = std::min(maxDistance, kLongestRay);
+    return true;
+}
+
+} // namespace
+
+bool PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit,
+                           float maxDistance) {
+    Vec3 dir;
+    float length;
+    if (!rayInput(direction, maxDistance, dir, length)) return false;
+    updateBindings();
+    RayCollector cb;
+    cb.hitTriggers = queriesHitTriggers;
+    bt_->world.rayTest(toBt(origin), toBt(origin + dir * length), cb);
+    if (cb.hits.empty()) return false;
+    hit = toHit(cb.hits.front(), origin, dir, length);
+    return true;
+}
+
+bool PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction, float maxDistance) {
+    RaycastHit ignored;
+    return raycast(origin, direction, ignored, maxDistance);
+}
+
+std::vector<RaycastHit> PhysicsWorld::raycastAll(const Vec3& origin, const Vec3& direction,
+                                                 float maxDistance) {
+    std::vector<RaycastHit> out;
+    Vec3 dir;
+    float length;
+    if (!rayInput(direction, maxDistance, dir, length)) return out;
+    updateBindings();
+    RayCollector cb;
+    cb.all = true;
+    cb.hitTriggers = queriesHitTriggers;
+    bt_->world.rayTest(toBt(origin), toBt(origin + dir * length), cb);
+    std::stable_sort(cb.hits.begin(), cb.hits.end(),
+                     [](const auto& x, const auto& y) { return x.fraction < y.fraction; });
+    for (auto& h : cb.hits) out.push_back(toHit(h, origin, dir, length));
+    return out;
+}
+
+namespace {
+
+struct OverlapCollector : btCollisionWorld::ContactResultCallback {
+    const btCollisionObject* probe = nullptr;
+    bool hitTriggers = true;
+    std::vector<Collider*> found;
+
+    OverlapCollector() {
+        m_collisionFilterGroup = btBroadphaseProxy::AllFilter;
+        m_collisionFilterMask = btBroadphaseProxy::AllFilter;
+    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        if (!ContactResultCallback::needsCollision(proxy)) return false;
+        const Actor* a = actorOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return a && (hitTriggers || !a->trigger);
+    }
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int,
+                             int index0, const btCollisionObjectWrapper* w1, int,
+                             int index1) override {
+        if (cp.getDistance() > 0) return 0;
+        const bool firstIsProbe = w0->getCollisionObject() == probe;
+        const btCollisionObject* o = firstIsProbe ? w1->getCollisionObject()
+                                                  : w0->getCollisionObject();
+        const Actor* a = actorOf(o);
+        if (!a) return 0;
+        Collider* c = a->colliderAt(firstIsProbe ? index1 : index0);
+        if (c && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
+        return 0;
+    }
+};
+
+} // namespace
+
+std::vector<Collider*> PhysicsWorld::overlapSphere(const Vec3& centre, float radius) {
+    updateBindings();
+    btSphereShape sphere(std::max(radius, 0.0f));
+    btCollisionObject probe;
+    probe.setCollisionShape(&sphere);
+    probe.setWorldTransform(toBt(centre, Quat(1, 0, 0, 0)));
+    OverlapCollector cb;
+    cb.probe = &probe;
+    cb.hitTriggers = queriesHitTriggers;
+    bt_->world.contactTest(&probe, cb);
+    return cb.found;
+}
+
+// ---- shortcuts ----------------------------------------------------------------------------
+
+namespace physics {
+
+bool raycast(World& world, const Vec3& origin, const Vec3& direction, RaycastHit& hit,
+             float maxDistance) {
+    PhysicsWorld* p = PhysicsWorld::of(world);
+    return p && p->raycast(origin, direction, hit, maxDistance);
+}
+
+bool raycast(World& world, const Vec3& origin, const Vec3& direction, float maxDistance) {
+    PhysicsWorld* p = PhysicsWorld::of(world);
+    return p && p->raycast(origin, direction, maxDistance);
+}
+
+std::vector<RaycastHit> raycastAll(World& world, const Vec3& origin, const Vec3& direction,
+                                   float maxDistance) {
+    PhysicsWorld* p = PhysicsWorld::of(world);
+    return p ? p->raycastAll(origin, direction, maxDistance) : std::vector<RaycastHit>{};
+}
+
+std::vector<Collider*> overlapSphere(World& world, const Vec3& centre, float radius) {
+    PhysicsWorld* p = PhysicsWorld::of(world);
+    return p ? p->overlapSphere(centre, radius) : std::vector<Collider*>{};
+}
+
+void ignoreCollision(Collider& a, Collider& b, bool ignore) {
+    if (PhysicsWorld* p = PhysicsWorld::of(a.world())) p->ignoreCollision(a, b, ignore);
+}
+
+} // namespace physics
+
+} // namespace eng

@@ -1,0 +1,134 @@
+#pragma once
+// The simulation of one World: gravity, rigid bodies, colliders, contacts, triggers and scene
+// queries, on Bullet. Each fixed step it takes in what behaviours moved, steps exactly once by
+// the fixed step, writes the bodies' new poses back into their transforms, and only then tells
+// behaviours about new contacts and trigger touches.
+//
+//   world.addSubsystem(std::make_unique<PhysicsWorld>());
+//
+// Add it before the scene is built: colliders and bodies join when they are enabled.
+
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Subsystem.h"
+#include "engine/math/Math.h"
+#include "engine/physics/Collision.h"
+
+namespace eng {
+
+class Collider;
+class RigidBody;
+class World;
+namespace physics_detail {
+struct Actor;
+struct Bullet;
+} // namespace physics_detail
+
+class PhysicsWorld : public Subsystem {
+public:
+    static constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // The physics of a World, or null when it has none.
+    static PhysicsWorld* of(World& world);
+
+    Vec3 gravity() const;
+    void setGravity(const Vec3& g);
+    // Whether ray casts and overlaps see trigger colliders.
+    bool queriesHitTriggers = true;
+
+    // Queries see the bodies where the last step left them.
+    bool raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit,
+                 float maxDistance = kInfinity);
+    bool raycast(const Vec3& origin, const Vec3& direction, float maxDistance, RaycastHit& hit) {
+        return raycast(origin, direction, hit, maxDistance);
+    }
+    bool raycast(const Vec3& origin, const Vec3& direction, float maxDistance = kInfinity);
+    // Every collider the ray crosses, nearest first.
+    std::vector<RaycastHit> raycastAll(const Vec3& origin, const Vec3& direction,
+                                       float maxDistance = kInfinity);
+    // Every collider that touches or lies within the sphere, each once.
+    std::vector<Collider*> overlapSphere(const Vec3& centre, float radius);
+
+    // Stops (or restarts) contacts between the bodies of two colliders.
+    void ignoreCollision(Collider& a, Collider& b, bool ignore = true);
+    bool collisionIgnored(const Collider& a, const Collider& b) const;
+
+    // Subsystem
+    void fixedStep(World& world, float dt) override;
+    void objectDestroyed(GameObject& obj) override;
+
+    // Bookkeeping from the components.
+    void addCollider(Collider& c);
+    void removeCollider(Collider& c);
+    void refreshCollider(Collider& c);
+    void addBody(RigidBody& b);
+    void removeBody(RigidBody& b);
+    void forget(Collider& c);
+
+    // Counts for tests and tools.
+    int actorCount() const { return static_cast<int>(actors_.size()); }
+
+private:
+    using Actor = physics_detail::Actor;
+    struct PendingContact;
+
+    void updateBindings();
+    void dropDestroyed();
+    void bindCollider(Collider& c);
+    void unbindCollider(Collider& c);
+    Actor& newActor();
+    void destroyActor(Actor& a);
+    Actor& bodyActor(RigidBody& b);
+    void rebuild(Actor& a);
+    void addToWorld(Actor& a);
+    void removeFromWorld(Actor& a);
+    void configure(Actor& a);
+    void applyIgnores(Actor& a);
+    void refreshIgnore(Actor& a, Actor& b);
+
+    void pushPoses(float dt);
+    void pushBody(Actor& a, float dt);
+    void pushLoose(Actor& a, float dt);
+    void pullPoses();
+    void collectContacts();
+    void dispatch();
+
+    std::unique_ptr<physics_detail::Bullet> bt_;
+    std::vector<std::unique_ptr<Actor>> actors_;
+    std::uint32_t nextId_ = 1;
+    std::vector<Collider*> pendingColliders_;
+    std::vector<RigidBody*> bodies_;
+    // Ignored collider pairs by identity, so a recycled address never matches.
+    std::map<std::pair<std::uint64_t, std::uint64_t>, std::pair<Handle<Collider>, Handle<Collider>>>
+        ignored_;
+    // Actor pairs touching after the last step, keyed by both ids.
+    std::unordered_set<std::uint64_t> touching_;
+    std::unordered_set<std::uint64_t> touchingNext_;
+    std::vector<PendingContact> events_;
+};
+
+// Shortcuts for behaviours: the World's physics, or nothing when it has none.
+namespace physics {
+bool raycast(World& world, const Vec3& origin, const Vec3& direction, RaycastHit& hit,
+             float maxDistance = PhysicsWorld::kInfinity);
+bool raycast(World& world, const Vec3& origin, const Vec3& direction,
+             float maxDistance = PhysicsWorld::kInfinity);
+std::vector<RaycastHit> raycastAll(World& world, const Vec3& origin, const Vec3& direction,
+                                   float maxDistance = PhysicsWorld::kInfinity);
+std::vector<Collider*> overlapSphere(World& world, const Vec3& centre, float radius);
+void ignoreCollision(Collider& a, Collider& b, bool ignore = true);
+} // namespace physics
+
+} // namespace eng

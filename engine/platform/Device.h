@@ -1,0 +1,83 @@
+#pragma once
+// Services of the device the game runs on: platform query, vibration, opening a web link,
+// sharing a text, quitting, keeping the screen awake, and the application's focus and
+// foreground state (from the window's events).
+//
+// Headless, every service only records what it was asked — a debug log line plus the counters
+// and last values below — and touches no device. Windowed, vibration rumbles the connected
+// gamepads (or, with none, asks the renderer for a short screen shake), links open in the
+// system's browser, shared text goes to the clipboard.
+
+#include <SDL2/SDL_events.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Subsystem.h"
+#include "engine/platform/SdlEventPump.h"
+
+namespace eng {
+
+enum class SleepTimeout { SystemSetting, Never };
+
+// Only http and https links with a host, free of spaces and control characters, are opened.
+bool isWebLink(std::string_view url);
+
+class Device : public Subsystem, public SdlEventListener {
+  public:
+    enum class Mode { Headless, Windowed };
+
+    // What the game asked for so far.
+    struct Record {
+        int vibrations = 0;
+        int rumbles = 0; // vibrations a gamepad played
+        int shakes = 0;  // vibrations handed to the screen-shake hook
+        int linksOpened = 0;
+        int linksRefused = 0;
+        std::string lastLink;
+        int shares = 0;
+        std::string lastShare;
+        int quits = 0;
+    };
+
+    static constexpr float vibrateSeconds = 0.4f;
+
+    explicit Device(World& world, Mode mode = Mode::Headless);
+
+    // The World's device services; null when it has none.
+    static Device* of(World& world);
+
+    bool isAndroid() const;
+    void vibrate();
+    // False when the link is refused (see isWebLink) or the system could not open it.
+    bool openUrl(std::string_view url);
+    void shareText(std::string_view text);
+    void quit();
+    void setSleepTimeout(SleepTimeout timeout);
+    SleepTimeout sleepTimeout() const { return sleep_; }
+
+    bool hasFocus() const { return focused_; }
+    bool inBackground() const { return background_; }
+    // Window focus and minimise/restore, the mobile background/foreground events.
+    void onSdlEvent(World& world, const SDL_Event& event) override;
+
+    // The renderer's screen shake for a vibration no gamepad could play (duration in seconds).
+    std::function<void(float)> screenShake;
+
+    const Record& record() const { return record_; }
+
+  private:
+    bool rumblePads();
+    void setFocus(bool focused);
+    void setBackground(bool background);
+
+    World& world_;
+    Mode mode_;
+    Record record_;
+    SleepTimeout sleep_ = SleepTimeout::SystemSetting;
+    bool focused_ = true;
+    bool background_ = false;
+};
+
+} // namespace eng

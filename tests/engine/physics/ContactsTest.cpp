@@ -1,0 +1,169 @@
+#include <algorithm>
+
+#include "PhysicsFixture.h"
+
+using namespace phys_test;
+
+namespace {
+
+int tagged(const Collision& c, const std::string& tag) {
+    return static_cast<int>(std::count_if(c.contacts.begin(), c.contacts.end(), [&](auto& p) {
+        return p.thisCollider && p.thisCollider->compareTag(tag);
+    }));
+}
+
+} // namespace
+
+// A jet-like body: hull and wheels on children with their own tags, one rigid body on the root.
+TEST_F(PhysicsTest, ContactPointsNameTheChildCollidersOfOneBody) {
+    GameObject& ground = object("runway", {0, -0.5f, 0});
+    box(ground, {50, 1, 50}, "runway");
+    auto& groundEar = ground.addComponent<Recorder>();
+
+    GameObject& jet = object("jet", {0, 2, 0});
+    RigidBody& rb = body(jet);
+    auto& jetEar = jet.addComponent<Recorder>();
+    GameObject& hull = object("hull", {0, 0.5f, 0}, &jet.transform());
+    box(hull, {2, 0.5f, 4}, "Player");
+    GameObject& wheel = object("wheel", {0, -0.5f, 0}, &jet.transform());
+    sphere(wheel, 0.25f);
+    wheel.setTag("Tires");
+    auto& wheelEar = wheel.addComponent<Recorder>();
+
+    steps(60);
+
+    ASSERT_EQ(jetEar.collisions.size(), 1u) << "one body, one enter";
+    const Collision& c = jetEar.collisions[0];
+    EXPECT_EQ(c.gameObject, &ground);
+    EXPECT_EQ(c.rigidbody, nullptr);
+    EXPECT_GT(tagged(c, "Tires"), 0);
+    EXPECT_LT(c.relativeVelocity.y, -1.0f) << "it was falling onto the ground";
+    for (const ContactPoint& p : c.contacts) {
+        EXPECT_EQ(p.otherCollider, ground.getComponent<Collider>());
+        EXPECT_GT(p.normal.y, 0.9f) << "points out of the ground toward the jet";
+        EXPECT_NEAR(p.point.y, 0.0f, 0.05f);
+    }
+    // The wheel's own object hears it too; the ground hears it from its side.
+    ASSERT_EQ(wheelEar.collisions.size(), 1u);
+    ASSERT_EQ(groundEar.collisions.size(), 1u);
+    const Collision& g = groundEar.collisions[0];
+    EXPECT_EQ(g.rigidbody, &rb);
+    EXPECT_EQ(g.gameObject->tag(), "Tires");
+    for (const ContactPoint& p : g.contacts) {
+        EXPECT_EQ(p.thisCollider, ground.getComponent<Collider>());
+        EXPECT_LT(p.normal.y, -0.9f);
+    }
+    EXPECT_NEAR(jet.transform().position().y, 0.75f, 0.05f) << "rests on its wheel";
+}
+
+// Objects moved by their transform (no rigid body) still meet static scenery, once.
+TEST_F(PhysicsTest, TransformMovedColliderTouchingGroundEntersOnce) {
+    GameObject& ground = object("ground", {0, -0.5f, 0});
+    box(ground, {20, 1, 20}, "Scene");
+    GameObject& mover = object("model", {0, 3.05f, 0});
+    box(mover, {1, 1, 1}, "Player");
+    auto& ear = mover.addComponent<Recorder>();
+
+    for (int i = 0; i < 80; ++i) {
+        Vec3 p = mover.transform().position();
+        p.y = std::max(0.45f, p.y - 0.1f); // sinks slightly into the ground, then stays
+        mover.transform().setPosition(p);
+        steps(1);
+    }
+    ASSERT_EQ(ear.collisions.size(), 1u);
+    EXPECT_EQ(ear.collisions[0].gameObject, &ground);
+    EXPECT_NEAR(ear.collisions[0].relativeVelocity.y, -5.0f, 0.01f) << "0.1 m per 0.02 s";
+}
+
+TEST_F(PhysicsTest, MovedObjectEntersStaticTriggerOnce) {
+    GameObject& finish = object("complete", {0, 0, 10});
+    auto& zone = box(finish, {10, 10, 1});
+    zone.isTrigger = true;
+    auto& zoneEar = finish.addComponent<Recorder>();
+    GameObject& jet = object("jet", {0, 0, 0});
+    auto& hull = box(jet, {1, 1, 1}, "Player");
+    auto& jetEar = jet.addComponent<Recorder>();
+
+    for (int i = 0; i < 40; ++i) {
+        jet.transform().translate({0, 0, 0.5f});
+        steps(1);
+    }
+    ASSERT_EQ(jetEar.triggers.size(), 1u);
+    EXPECT_EQ(jetEar.triggers[0], &zone);
+    ASSERT_EQ(zoneEar.triggers.size(), 1u);
+    EXPECT_EQ(zoneEar.triggers[0], &hull);
+    EXPECT_TRUE(jetEar.collisions.empty()) << "a trigger is no obstacle";
+    EXPECT_GT(jet.transform().position().z, 15.0f);
+}
+
+// Bullets at combat speeds against a thin plate: one hit, never a miss or a double.
+TEST_F(PhysicsTest, FastProjectileHitsThinTargetExactlyOnce) {
+    const float speeds[] = {300.0f, 1000.0f, 3000.0f};
+    for (float speed : speeds) {
+        SCOPED_TRACE(speed);
+        GameObject& plate = object("plate", {0, 0, 40});
+        box(plate, {4, 4, 0.5f}, "Enemy");
+        auto& plateEar = plate.addComponent<Recorder>();
+        GameObject& shot = object("bullet", {0, 0, 0});
+        sphere(shot, 0.05f);
+        RigidBody& rb = body(shot, 0.05f, false);
+        rb.setVelocity({0, 0, speed});
+        auto& shotEar = shot.addComponent<Recorder>();
+
+        steps(30);
+
+        EXPECT_EQ(plateEar.collisions.size(), 1u);
+        ASSERT_EQ(shotEar.collisions.size(), 1u);
+        EXPECT_EQ(shotEar.collisions[0].gameObject, &plate);
+        EXPECT_LT(shot.transform().position().z, 40.0f) << "did not pass through";
+        world.destroy(plate);
+        world.destroy(shot);
+        steps(1);
+    }
+}
+
+TEST_F(PhysicsTest, IgnoredPairsPassThroughUntilRestored) {
+    GameObject& floor = object("floor", {0, -0.5f, 0});
+    auto& floorBox = box(floor, {10, 1, 10});
+    GameObject& a = object("a", {0, 1, 0});
+    auto& aBall = sphere(a, 0.5f);
+    body(a);
+    GameObject& b = object("b", {3, 1, 0});
+    sphere(b, 0.5f);
+    body(b);
+    auto& aEar = a.addComponent<Recorder>();
+    physics.ignoreCollision(aBall, floorBox);
+    EXPECT_TRUE(physics.collisionIgnored(floorBox, aBall));
+
+    steps(40);
+    EXPECT_TRUE(aEar.collisions.empty());
+    EXPECT_LT(a.transform().position().y, -1.0f) << "fell through the floor";
+    EXPECT_NEAR(b.transform().position().y, 0.5f, 0.05f) << "others still land";
+
+    physics.ignoreCollision(aBall, floorBox, false);
+    a.transform().setPosition({0, 1, 0});
+    steps(40);
+    EXPECT_EQ(aEar.collisions.size(), 1u);
+    EXPECT_NEAR(a.transform().position().y, 0.5f, 0.05f);
+}
+
+TEST_F(PhysicsTest, InactiveObjectsAndDisabledCollidersLeaveTheSimulation) {
+    GameObject& wall = object("wall", {0, 0, 5});
+    auto& wallBox = box(wall, {4, 4, 1});
+    RaycastHit hit;
+    auto blocked = [&] { return physics.raycast({0, 0, 0}, {0, 0, 1}, hit); };
+    ASSERT_TRUE(blocked());
+
+    wall.setActive(false);
+    EXPECT_FALSE(blocked());
+    wall.setActive(true);
+    EXPECT_TRUE(blocked());
+    wallBox.setEnabled(false);
+    EXPECT_FALSE(blocked());
+    wallBox.setEnabled(true);
+    EXPECT_TRUE(blocked());
+    world.destroy(wall);
+    steps(1);
+    EXPECT_FALSE(blocked());
+    EXPECT_EQ(physics.actorCount(), 0);
+}
