@@ -1,0 +1,46 @@
+#pragma once
+// A trail behind a moving object (missile smoke, bullet tracers): it records the object's world
+// position late in every frame and lets each point go `time` seconds of game time later. The
+// ribbon starts at the object (start colour and width) and ends at the oldest point.
+
+#include <deque>
+
+#include "engine/anim/LineData.h"
+#include "engine/core/Behaviour.h"
+
+namespace eng {
+
+class TrailRenderer : public Behaviour {
+public:
+    float time = 5.0f;              // seconds a point lives
+    float minVertexDistance = 0.1f; // the object must move this far before a new point
+    bool emitting = true;           // false: no new points, the trail runs out
+    Color startColor{1, 1, 1, 1};
+    Color endColor{1, 1, 1, 0};
+    float startWidth = 1.0f;
+    float endWidth = 0.0f;
+    BlendMode blend = BlendMode::Alpha;
+
+    // Recorded points, not counting the live head at the object.
+    int pointCount() const { return static_cast<int>(points_.size()); }
+    void clear();
+
+    const LineData& data() const;
+
+    void onEnable() override;
+    void lateUpdate() override;
+
+private:
+    struct Point {
+        Vec3 position;
+        double born;
+    };
+    void record(double now);
+    void expire(double now);
+    void rebuild();
+
+    std::deque<Point> points_; // oldest first
+    mutable LineData data_;
+};
+
+} // namespace eng
