@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
+#include "engine/math/Math.h"
 
 namespace eng {
 

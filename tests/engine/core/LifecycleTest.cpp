@@ -7,8 +7,8 @@ using namespace eng;
 using testing::ElementsAre;
 
 TEST(Lifecycle, OneFrameRunsCallbacksInTheEngineOrder) {
+    Journal j; // outlives the World, whose teardown still writes to it
     World world;
-    Journal j;
     GameObject& obj = world.createObject("a");
     addRecorder(obj, j, "a");
     EXPECT_THAT(j.entries, ElementsAre("a.awake", "a.onEnable"));
@@ -44,8 +44,8 @@ TEST(Lifecycle, BuildScopeDelaysAwakeUntilFieldsAreSet) {
 }
 
 TEST(Lifecycle, InactiveObjectsAndChildrenGetNoCallbacksUntilActivated) {
+    Journal j; // outlives the World, whose teardown still writes to it
     World world;
-    Journal j;
     GameObject& parent = world.createObject("p");
     GameObject& child = world.createObject("c", &parent.transform());
     parent.setActive(false);
@@ -63,8 +63,8 @@ TEST(Lifecycle, InactiveObjectsAndChildrenGetNoCallbacksUntilActivated) {
 }
 
 TEST(Lifecycle, DisabledBehaviourIsAwokenButNotStarted) {
+    Journal j; // outlives the World, whose teardown still writes to it
     World world;
-    Journal j;
     GameObject& obj = world.createObject("o");
     Recorder* r;
     {
@@ -80,8 +80,8 @@ TEST(Lifecycle, DisabledBehaviourIsAwokenButNotStarted) {
 }
 
 TEST(Lifecycle, DestroyedObjectIsSkippedAtOnceAndItsHandlesReadEmpty) {
+    Journal j; // outlives the World, whose teardown still writes to it
     World world;
-    Journal j;
     GameObject& a = world.createObject("a");
     GameObject& b = world.createObject("b", &a.transform());
     b.setTag("Enemy");

@@ -1,0 +1,48 @@
+#pragma once
+// The root of a screen-space UI: its elements are laid out in canvas units and scaled to the
+// window. In ScaleWithScreenSize mode a 1920x1080 reference layout keeps its proportions on
+// any window: the scale blends (in log space) between width and height ratios.
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/math/Math.h"
+
+namespace eng {
+
+class GameObject;
+class Transform;
+class World;
+
+enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+
+class Canvas : public Component {
+public:
+    CanvasScaleMode scaleMode = CanvasScaleMode::ScaleWithScreenSize;
+    Vec2 referenceResolution{1920.0f, 1080.0f};
+    // 0 follows the width ratio, 1 the height ratio.
+    float matchWidthOrHeight = 0.0f;
+    // The scale in ConstantPixelSize mode.
+    float scaleFactor = 1.0f;
+    // Canvases draw in ascending order; equal orders keep creation order.
+    int sortOrder = 0;
+
+    // Canvas units to screen pixels for a window of w x h pixels.
+    float scaleFor(int w, int h) const;
+    // The same for the World's current screen.
+    float scale() const;
+    // The canvas's size in canvas units.
+    Vec2 size() const;
+};
+
+// Lets the event system hit-test the graphics of the canvas it sits on; a canvas without one
+// shows its widgets but ignores pointers.
+class GraphicRaycaster : public Component {
+public:
+    // Graphics whose raycastTarget is off are never hit; nothing else to configure.
+};
+
+// A root object with a RectTransform, a Canvas and a GraphicRaycaster.
+Canvas& createCanvas(World& world, std::string name = "Canvas", Transform* parent = nullptr);
+
+} // namespace eng

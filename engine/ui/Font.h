@@ -1,0 +1,61 @@
+#pragma once
+// The game's fonts (DejaVu Sans, regular and bold) and their glyph atlases. An atlas is baked
+// for each pixel size that is actually drawn, so text stays crisp at any canvas scale.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/math/Math.h"
+#include "engine/render/Texture.h"
+
+namespace eng {
+
+enum class FontStyle { Normal, Bold };
+
+struct Glyph {
+    Vec4 box;      // (x0, y0, x1, y1) from the pen on the baseline, pixels, y down
+    Vec4 uv;       // (u0, v0, u1, v1)
+    float advance; // pixels
+};
+
+// One baked size: white glyphs, coverage in alpha.
+class FontAtlas {
+public:
+    int pixelSize = 0;
+    float ascent = 0;  // above the baseline, pixels (positive)
+    float descent = 0; // below the baseline, pixels (positive)
+    float lineGap = 0;
+    TexturePtr texture;
+    std::unordered_map<std::uint32_t, Glyph> glyphs;
+
+    float lineHeight() const { return ascent + descent + lineGap; }
+    // The glyph of a code point, or of '?' when the font lacks it.
+    const Glyph* glyph(std::uint32_t codepoint) const;
+};
+
+class Font {
+public:
+    // Largest size baked; bigger text is drawn from this atlas, scaled.
+    static constexpr int MaxPixelSize = 256;
+
+    // Where the font files are; by default content/fonts below the working directory or
+    // beside (or above) the executable.
+    static void setDirectory(std::string dir);
+    // The loaded font, or null (with one warning) when its file cannot be read.
+    static Font* get(FontStyle style);
+
+    // The atlas for a size in pixels (clamped to 1..MaxPixelSize), baked on first use.
+    const FontAtlas& atlas(int pixelSize);
+
+private:
+    explicit Font(std::vector<unsigned char> data) : data_(std::move(data)) {}
+    std::unique_ptr<FontAtlas> bake(int pixelSize) const;
+    std::vector<unsigned char> data_;
+    std::map<int, std::unique_ptr<FontAtlas>> atlases_;
+};
+
+} // namespace eng

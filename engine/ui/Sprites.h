@@ -1,0 +1,28 @@
+#pragma once
+// The game's built-in UI pictures, drawn procedurally: white shapes with anti-aliased edges
+// (coverage from a signed distance), so images and GUI colour tint them freely. Each is made
+// once and shared.
+
+#include "engine/ui/Sprite.h"
+
+namespace eng {
+
+class Sprites {
+public:
+    // A rounded rectangle with slice borders, for panels and buttons of any size.
+    static Sprite roundedPanel();
+    static Sprite circle();
+    static Sprite ring();
+    // Points down, so a turn toward a target makes it point there.
+    static Sprite arrow();
+    static Sprite star();
+    static Sprite lock();
+    static Sprite crosshair();
+    static Sprite radarDisc();
+    // A wedge pointing up (12 o'clock) that fades behind its leading, clockwise edge.
+    static Sprite radarBeam();
+    static Sprite joystickBase();
+    static Sprite joystickKnob();
+};
+
+} // namespace eng
