@@ -8,9 +8,14 @@
 #include <random>
 #include <thread>
 
+#include "app/RenderSources.h"
 #include "app/Report.h"
+#include "app/Systems.h"
+#include "app/Window.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/platform/SdlEventPump.h"
+#include "engine/render/Renderer.h"
 #include "engine/store/SqliteSettingsStore.h"
 
 namespace app {
@@ -67,6 +72,20 @@ long runFrames(eng::World& world, const Options& o) {
     }
     return frames;
 }
+// A windowed run's event pump goes first, so events reach the systems before anything else
+// in the frame; the window listens for resizes and F11.
+eng::SdlEventPump& addEventPump(eng::World& world, Window& window) {
+    auto& pump = world.addSubsystem(std::make_unique<eng::SdlEventPump>());
+    pump.addListener(window);
+    return pump;
+}
+
+// The renderer goes last, so it draws what the other systems produced this frame.
+eng::Renderer& addRenderer(eng::World& world, Window& window) {
+    auto& renderer = world.addSubsystem(std::make_unique<eng::Renderer>(window));
+    renderer.setSources(renderSources());
+    return renderer;
+}
 } // namespace
 
 std::string defaultDataDir() {
@@ -90,6 +109,17 @@ int runGame(const Options& o, const eng::SceneRegistry& scenes, std::ostream& ou
         return 2;
     }
     ConsoleLog console(err, o.verbose);
+    // The window comes first: without a display nothing is written.
+    std::unique_ptr<Window> window;
+    if (!o.headless) {
+        const ScreenSize size = o.size.value_or(ScreenSize{1280, 720});
+        std::string why;
+        window = Window::open(size.width, size.height, why);
+        if (!window) {
+            err << "zerathon: error: " << why << "\n";
+            return 1;
+        }
+    }
     const std::string dataDir = o.dataDir.empty() ? defaultDataDir() : o.dataDir;
     if (dataDir.empty()) {
         err << "zerathon: error: no data directory: set HOME or XDG_DATA_HOME, or pass --data-dir\n";
@@ -101,9 +131,6 @@ int runGame(const Options& o, const eng::SceneRegistry& scenes, std::ostream& ou
         err << "zerathon: error: " << error << "\n";
         return 1;
     }
-    if (!o.headless)
-        eng::log::warning("no game window in this build yet; running headless");
-
     g_stop = false;
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
@@ -111,11 +138,34 @@ int runGame(const Options& o, const eng::SceneRegistry& scenes, std::ostream& ou
     eng::WorldOptions wo;
     wo.seed = pickSeed(o);
     wo.settings = store.get();
+    if (window) {
+        window->drawableSize(wo.screenWidth, wo.screenHeight);
+    } else if (o.size) {
+        wo.screenWidth = o.size->width;
+        wo.screenHeight = o.size->height;
+    }
+    // Declared after the window, so the renderer goes before its GL context does.
     eng::World world(scenes, wo);
+    // The pump first, so events come before everything else in the frame; the renderer last.
+    eng::SdlEventPump* pump = window ? &addEventPump(world, *window) : nullptr;
+    installEngineSystems(world, pump);
+    eng::Renderer* renderer = window ? &addRenderer(world, *window) : nullptr;
     world.loadSceneNow(*world.scenes().byIndex(scene->buildIndex));
+
+    const auto started = std::chrono::steady_clock::now();
     const long frames = runFrames(world, o);
-    if (o.report) out << buildReport(world, frames).dump() << std::endl;
-    return 0;
+    const double wallSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+
+    int code = 0;
+    if (renderer && !o.screenshot.empty() && !renderer->saveScreenshot(o.screenshot)) code = 1;
+    if (o.report) {
+        auto report = buildReport(world, frames);
+        report["fps"] = wallSeconds > 0 ? static_cast<double>(frames) / wallSeconds : 0.0;
+        if (renderer) report["drawCalls"] = renderer->stats().drawCalls;
+        out << report.dump() << std::endl;
+    }
+    return code;
 }
 
 } // namespace app

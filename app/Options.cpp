@@ -1,17 +1,44 @@
 #include "app/Options.h"
 
+#include <charconv>
 #include <ostream>
+#include <string>
 
 #include <CLI/CLI.hpp>
 
 namespace app {
+
+namespace {
+// "WxH" with both sides whole numbers from 1 to 16384.
+bool parseSize(const std::string& text, ScreenSize& size) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    auto number = [](std::string_view s, int& out) {
+        auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+        return ec == std::errc() && end == s.data() + s.size() && out >= 1 && out <= 16384;
+    };
+    const std::string_view all(text);
+    return number(all.substr(0, x), size.width) && number(all.substr(x + 1), size.height);
+}
+} // namespace
 
 ParsedCommandLine parseCommandLine(int argc, const char* const* argv, std::ostream& out,
                                    std::ostream& err) {
     ParsedCommandLine parsed;
     Options& o = parsed.options;
     CLI::App cli{"Zerathon: arcade fighter-jet combat", "zerathon"};
-    cli.add_flag("--headless", o.headless, "No window and no audio device");
+    auto* headless = cli.add_flag("--headless", o.headless, "No window and no audio device");
+    cli.add_option_function<std::string>(
+        "--size",
+        [&o](const std::string& v) {
+            ScreenSize size;
+            if (!parseSize(v, size))
+                throw CLI::ValidationError("--size", "expects WxH, e.g. 1280x720, not " + v);
+            o.size = size;
+        },
+        "Window size in points, WxH (default 1280x720; headless: the screen size)");
+    cli.add_option("--screenshot", o.screenshot, "At exit, write the last frame to this PNG file")
+        ->excludes(headless);
     cli.add_option("--scene", o.scene, "Start in this scene instead of build index 0");
     cli.add_option("--frames", o.frames, "Run this many frames, then quit")
         ->check(CLI::NonNegativeNumber);

@@ -8,8 +8,17 @@
 
 namespace app {
 
+struct ScreenSize {
+    int width = 0;
+    int height = 0;
+};
+
 struct Options {
     bool headless = false;
+    // --size WxH: the window in points (default 1280x720); headless runs take it as the
+    // screen size (default that of the engine).
+    std::optional<ScreenSize> size;
+    std::string screenshot;        // PNG of the last frame, written at exit
     std::string scene;             // empty: build index 0
     std::optional<long> frames;    // run this many frames, then quit
     std::optional<double> fixedDt; // every frame advances exactly this much real time

@@ -1,5 +1,6 @@
 #include "content/Scenes.h"
 
+#include "content/scenes/RenderCheck.h"
 #include "content/scenes/Startup.h"
 
 namespace content {
@@ -7,6 +8,7 @@ namespace content {
 eng::SceneRegistry buildScenes() {
     eng::SceneRegistry r;
     r.add("Startup", buildStartup); // build index 0: the first scene the game opens
+    r.add("RenderCheck", buildRenderCheck);
     return r;
 }
 

@@ -17,7 +17,9 @@ struct Mesh {
     std::vector<Vec3> normals; // one per position (empty: the renderer computes flat normals)
     std::vector<Color> colors; // one per position (empty: white)
     std::vector<Vec2> uvs;     // one per position (empty: none)
-    std::vector<std::uint32_t> indices; // triangles, counter-clockwise seen from outside
+    // Triangles; (a, b, c) faces along cross(b - a, c - a), which in our left-handed world
+    // is clockwise seen from the front. Back faces are culled.
+    std::vector<std::uint32_t> indices;
     // Bumped by whoever edits the data, so the renderer re-uploads it.
     std::uint64_t version = 0;
 

@@ -41,6 +41,9 @@ TEST(CommandLine, BadInputNamesTheCulpritExitsTwoAndWritesNothing) {
         {"--headless --bogus-flag", "--bogus-flag"},
         {"--headless --frames many", "many"},
         {"--headless --fixed-dt -1", "-1"},
+        {"--size 1280", "1280"},
+        {"--headless --size 0x720", "0x720"},
+        {"--headless --screenshot shot.png", "--screenshot"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args);

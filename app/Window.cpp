@@ -1,0 +1,122 @@
+#include "app/Window.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/core/World.h"
+
+namespace app {
+
+namespace {
+const char* const kHeadlessHint = "; run with --headless to play without a window";
+
+bool envSet(const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+}
+
+// Without a display server SDL would quietly fall back to drawing nowhere; only an explicit
+// SDL_VIDEODRIVER (offscreen rendering for tests and screenshots) may run without one.
+bool displayExpected() {
+    return envSet("DISPLAY") || envSet("WAYLAND_DISPLAY") || envSet("SDL_VIDEODRIVER");
+}
+
+bool invisibleDriverChosenAlone() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool invisible =
+        driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+    return invisible && !envSet("SDL_VIDEODRIVER");
+}
+
+void requestCoreContext() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    // The renderer draws into its own multisampled buffers, so the window needs no depth
+    // buffer and no samples of its own: the picture is the same on every window system.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+}
+} // namespace
+
+std::unique_ptr<Window> Window::open(int width, int height, std::string& error) {
+    std::unique_ptr<Window> w(new Window());
+    if (!displayExpected()) {
+        error = std::string("no display available (neither DISPLAY nor WAYLAND_DISPLAY is set)") +
+                kHeadlessHint;
+        return nullptr;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("no display available (") + SDL_GetError() + ")" + kHeadlessHint;
+        return nullptr;
+    }
+    w->sdlStarted_ = true;
+    if (invisibleDriverChosenAlone()) {
+        error = std::string("no display available (no window system answered)") + kHeadlessHint;
+        return nullptr;
+    }
+    requestCoreContext();
+    w->window_ =
+        SDL_CreateWindow("Zerathon", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!w->window_) {
+        error = std::string("no display available (") + SDL_GetError() + ")" + kHeadlessHint;
+        return nullptr;
+    }
+    w->context_ = SDL_GL_CreateContext(w->window_);
+    if (!w->context_) {
+        error = std::string("OpenGL 3.3 is not available (") + SDL_GetError() + ")" + kHeadlessHint;
+        return nullptr;
+    }
+    if (std::string why = eng::Renderer::unsupportedReason(); !why.empty()) {
+        error = why + kHeadlessHint;
+        return nullptr;
+    }
+    // Vsync where the driver allows it; the frame loop paces itself otherwise.
+    SDL_GL_SetSwapInterval(1);
+    return w;
+}
+
+Window::~Window() {
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::drawableSize(int& width, int& height) const {
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+}
+
+void Window::swapBuffers() {
+    SDL_GL_SwapWindow(window_);
+}
+
+void Window::toggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void Window::onSdlEvent(eng::World& world, const SDL_Event& e) {
+    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
+        toggleFullscreen();
+        return;
+    }
+    if (e.type != SDL_WINDOWEVENT || e.window.windowID != SDL_GetWindowID(window_)) return;
+    switch (e.window.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED: {
+        // The screen is counted in drawable pixels, which is what the renderer fills.
+        int w = 0, h = 0;
+        drawableSize(w, h);
+        if (w > 0 && h > 0) world.setScreenSize(w, h);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+} // namespace app

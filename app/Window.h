@@ -1,0 +1,37 @@
+#pragma once
+// The game window: an SDL window with an OpenGL 3.3 core context, vsync on. It is the
+// renderer's surface and listens to the event pump for resizes, display changes and F11.
+
+#include <memory>
+#include <string>
+
+#include "engine/platform/SdlEventPump.h"
+#include "engine/render/Renderer.h"
+
+struct SDL_Window;
+
+namespace app {
+
+class Window : public eng::RenderSurface, public eng::SdlEventListener {
+public:
+    // Opens a resizable, high-DPI aware window of `width` x `height` points. On failure
+    // returns null and sets `error` to one line for the player.
+    static std::unique_ptr<Window> open(int width, int height, std::string& error);
+    ~Window() override;
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    void drawableSize(int& width, int& height) const override;
+    void swapBuffers() override;
+    void onSdlEvent(eng::World& world, const SDL_Event& event) override;
+
+    void toggleFullscreen();
+
+private:
+    Window() = default;
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    bool sdlStarted_ = false;
+};
+
+} // namespace app

@@ -1,0 +1,187 @@
+#include "engine/render/GpuCache.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace eng {
+
+namespace {
+struct Vertex {
+    Vec3 position;
+    Vec3 normal;
+    Color color;
+    Vec2 uv;
+};
+
+template <class T> bool sameSource(const std::weak_ptr<const T>& w, const T* p) {
+    auto s = w.lock();
+    return s && s.get() == p;
+}
+
+// Without normals the mesh is drawn faceted: every triangle gets its own three corners.
+std::vector<Vertex> flatVertices(const Mesh& m, std::vector<std::uint32_t>& indices) {
+    std::vector<Vertex> out;
+    out.reserve(m.indices.size());
+    indices.clear();
+    for (std::size_t i = 0; i + 2 < m.indices.size(); i += 3) {
+        const std::uint32_t t[3] = {m.indices[i], m.indices[i + 1], m.indices[i + 2]};
+        const Vec3 n = math::normalizeSafe(glm::cross(m.positions[t[1]] - m.positions[t[0]],
+                                                      m.positions[t[2]] - m.positions[t[0]]));
+        for (std::uint32_t k : t) {
+            indices.push_back(static_cast<std::uint32_t>(out.size()));
+            out.push_back({m.positions[k], n, m.colors.empty() ? Color{} : m.colors[k],
+                           m.uvs.empty() ? Vec2(0.0f) : m.uvs[k]});
+        }
+    }
+    return out;
+}
+
+std::vector<Vertex> sharedVertices(const Mesh& m) {
+    std::vector<Vertex> out(m.positions.size());
+    for (std::size_t i = 0; i < out.size(); ++i)
+        out[i] = {m.positions[i], m.normals[i], m.colors.empty() ? Color{} : m.colors[i],
+                  m.uvs.empty() ? Vec2(0.0f) : m.uvs[i]};
+    return out;
+}
+
+void attribute(GLuint loc, GLint size, GLsizei stride, std::size_t offset) {
+    glEnableVertexAttribArray(loc);
+    glVertexAttribPointer(loc, size, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offset));
+}
+
+// Drops indices that point past the vertex data, so a half-edited mesh cannot make the
+// driver read out of bounds.
+std::vector<std::uint32_t> checkedIndices(const Mesh& m) {
+    std::vector<std::uint32_t> out;
+    out.reserve(m.indices.size());
+    const auto n = m.positions.size();
+    for (std::size_t i = 0; i + 2 < m.indices.size(); i += 3)
+        if (m.indices[i] < n && m.indices[i + 1] < n && m.indices[i + 2] < n)
+            out.insert(out.end(), m.indices.begin() + static_cast<std::ptrdiff_t>(i),
+                       m.indices.begin() + static_cast<std::ptrdiff_t>(i + 3));
+    return out;
+}
+} // namespace
+
+GpuCache::GpuCache() {
+    const std::uint8_t px[4] = {255, 255, 255, 255};
+    glGenTextures(1, &white_);
+    glBindTexture(GL_TEXTURE_2D, white_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
+
+GpuCache::~GpuCache() {
+    for (auto& [k, g] : meshes_) {
+        glDeleteVertexArrays(1, &g.vao);
+        glDeleteBuffers(1, &g.vertexBuffer);
+        glDeleteBuffers(1, &g.indexBuffer);
+    }
+    for (auto& [k, t] : textures_)
+        glDeleteTextures(1, &t.id);
+    glDeleteTextures(1, &white_);
+}
+
+const GpuMesh& GpuCache::mesh(const std::shared_ptr<const Mesh>& m, GLuint instanceBuffer) {
+    GpuMesh& g = meshes_[m.get()];
+    if (!g.vao || g.version != m->version || !sameSource(g.source, m.get())) {
+        upload(*m, g, instanceBuffer);
+        g.version = m->version;
+        g.source = m;
+    }
+    return g;
+}
+
+void GpuCache::upload(const Mesh& m, GpuMesh& g, GLuint instanceBuffer) {
+    if (!g.vao) {
+        glGenVertexArrays(1, &g.vao);
+        glGenBuffers(1, &g.vertexBuffer);
+        glGenBuffers(1, &g.indexBuffer);
+    }
+    std::vector<std::uint32_t> indices = checkedIndices(m);
+    const bool flat = m.normals.size() != m.positions.size();
+    std::vector<Vertex> vertices;
+    if (flat) {
+        Mesh valid;
+        valid.positions = m.positions;
+        valid.colors = m.colors.size() == m.positions.size() ? m.colors : std::vector<Color>{};
+        valid.uvs = m.uvs.size() == m.positions.size() ? m.uvs : std::vector<Vec2>{};
+        valid.indices = std::move(indices);
+        vertices = flatVertices(valid, indices);
+    } else {
+        Mesh valid = m;
+        if (valid.colors.size() != valid.positions.size()) valid.colors.clear();
+        if (valid.uvs.size() != valid.positions.size()) valid.uvs.clear();
+        vertices = sharedVertices(valid);
+    }
+    glBindVertexArray(g.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, g.vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
+                 vertices.data(), GL_STATIC_DRAW);
+    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    attribute(0, 3, stride, offsetof(Vertex, position));
+    attribute(1, 3, stride, offsetof(Vertex, normal));
+    attribute(2, 4, stride, offsetof(Vertex, color));
+    attribute(3, 2, stride, offsetof(Vertex, uv));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
+                 GL_STATIC_DRAW);
+    // Model matrix columns at 4..7, one per instance; the renderer points them at each batch.
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    for (GLuint c = 0; c < 4; ++c) {
+        attribute(4 + c, 4, sizeof(Mat4), c * sizeof(Vec4));
+        glVertexAttribDivisor(4 + c, 1);
+    }
+    glBindVertexArray(0);
+    g.indexCount = static_cast<GLsizei>(indices.size());
+}
+
+GLuint GpuCache::texture(const std::shared_ptr<const Texture>& t) {
+    if (!t || t->width <= 0 || t->height <= 0 ||
+        t->rgba.size() <
+            static_cast<std::size_t>(t->width) * static_cast<std::size_t>(t->height) * 4)
+        return white_;
+    GpuTexture& g = textures_[t.get()];
+    if (!g.id || g.version != t->version || !sameSource(g.source, t.get())) {
+        upload(*t, g);
+        g.version = t->version;
+        g.source = t;
+    }
+    return g.id;
+}
+
+void GpuCache::upload(const Texture& t, GpuTexture& g) {
+    if (!g.id) glGenTextures(1, &g.id);
+    glBindTexture(GL_TEXTURE_2D, g.id);
+    // Rows are stored top first; texture coordinate v = 0 is the top row.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 t.rgba.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    const GLint wrap = t.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    t.filterLinear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, t.filterLinear ? GL_LINEAR : GL_NEAREST);
+}
+
+void GpuCache::sweep() {
+    std::erase_if(meshes_, [](auto& kv) {
+        if (!kv.second.source.expired()) return false;
+        glDeleteVertexArrays(1, &kv.second.vao);
+        glDeleteBuffers(1, &kv.second.vertexBuffer);
+        glDeleteBuffers(1, &kv.second.indexBuffer);
+        return true;
+    });
+    std::erase_if(textures_, [](auto& kv) {
+        if (!kv.second.source.expired()) return false;
+        glDeleteTextures(1, &kv.second.id);
+        return true;
+    });
+}
+
+} // namespace eng

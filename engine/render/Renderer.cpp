@@ -1,0 +1,438 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <epoxy/gl.h>
+#include <glm/gtx/norm.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/FrameTarget.h"
+#include "engine/render/GlProgram.h"
+#include "engine/render/GpuCache.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shaders.h"
+
+namespace eng {
+
+namespace {
+Vec3 rgb(const Color& c) {
+    return {c.r, c.g, c.b};
+}
+Color scaled(const Color& c, float k) {
+    return {c.r * k, c.g * k, c.b * k, c.a};
+}
+
+void setBlend(BlendMode mode) {
+    switch (mode) {
+    case BlendMode::Opaque:
+        glDisable(GL_BLEND);
+        break;
+    case BlendMode::Alpha:
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        break;
+    case BlendMode::Additive:
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        break;
+    }
+}
+} // namespace
+
+// Everything that exists only with a GL context.
+struct Renderer::Gl {
+    GlProgram mesh{"mesh", shaders::meshVertex, shaders::meshFragment};
+    GlProgram sky{"sky", shaders::skyVertex, shaders::skyFragment};
+    GlProgram billboard{"billboard", shaders::billboardVertex, shaders::billboardFragment};
+    GlProgram ui{"ui", shaders::uiVertex, shaders::uiFragment};
+    GpuCache cache;
+    FrameTarget target;
+    GLuint instanceBuffer = 0;
+    GLuint emptyVao = 0; // the sky's vertices come from gl_VertexID
+    GLuint streamVao = 0, streamVertices = 0, streamIndices = 0;
+    GLuint uiVao = 0, uiVertices = 0, uiIndices = 0;
+    int framesSinceSweep = 0;
+
+    Gl() {
+        glGenBuffers(1, &instanceBuffer);
+        glGenVertexArrays(1, &emptyVao);
+        makeStream(streamVao, streamVertices, streamIndices, sizeof(BillboardVertex), 3,
+                   offsetof(BillboardVertex, uv), offsetof(BillboardVertex, color));
+        makeStream(uiVao, uiVertices, uiIndices, sizeof(UiVertex), 2, offsetof(UiVertex, uv),
+                   offsetof(UiVertex, color));
+    }
+    ~Gl() {
+        glDeleteBuffers(1, &instanceBuffer);
+        glDeleteVertexArrays(1, &emptyVao);
+        for (GLuint* vao : {&streamVao, &uiVao})
+            glDeleteVertexArrays(1, vao);
+        for (GLuint* b : {&streamVertices, &streamIndices, &uiVertices, &uiIndices})
+            glDeleteBuffers(1, b);
+    }
+    Gl(const Gl&) = delete;
+    Gl& operator=(const Gl&) = delete;
+
+    // A VAO over streamed vertices: position (size floats), uv, colour.
+    static void makeStream(GLuint& vao, GLuint& vbo, GLuint& ibo, std::size_t stride,
+                           GLint positionSize, std::size_t uvOffset, std::size_t colorOffset) {
+        glGenVertexArrays(1, &vao);
+        glGenBuffers(1, &vbo);
+        glGenBuffers(1, &ibo);
+        glBindVertexArray(vao);
+        glBindBuffer(GL_ARRAY_BUFFER, vbo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
+        const auto s = static_cast<GLsizei>(stride);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, positionSize, GL_FLOAT, GL_FALSE, s, nullptr);
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, s, reinterpret_cast<const void*>(uvOffset));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, s,
+                              reinterpret_cast<const void*>(colorOffset));
+        glBindVertexArray(0);
+    }
+
+    template <class V>
+    static void upload(GLuint vao, GLuint vbo, GLuint ibo, const std::vector<V>& vertices,
+                       const std::vector<std::uint32_t>& indices) {
+        glBindVertexArray(vao);
+        glBindBuffer(GL_ARRAY_BUFFER, vbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(V)),
+                     vertices.data(), GL_STREAM_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                     indices.data(), GL_STREAM_DRAW);
+    }
+};
+
+Renderer::Renderer(RenderSurface& surface, int samples)
+    : surface_(surface), samples_(samples), gl_(std::make_unique<Gl>()) {}
+
+Renderer::~Renderer() = default;
+
+std::string Renderer::unsupportedReason() {
+    const int version = epoxy_gl_version();
+    if (version >= 33) return {};
+    return "OpenGL 3.3 is needed, this graphics driver offers " + std::to_string(version / 10) +
+           "." + std::to_string(version % 10);
+}
+
+// ---- one frame -----------------------------------------------------------------------------
+
+void Renderer::render(World& world) {
+    building_ = {};
+    current_.reset();
+    int w = 0, h = 0;
+    surface_.drawableSize(w, h);
+    if (!gl_->target.ensure(w, h, samples_)) return;
+    gl_->target.bindForDrawing();
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    // The sun: the first enabled light of the scene, else the settings'.
+    sunDir_ = math::normalizeSafe(settings_.sunDirection);
+    sunColor_ = scaled(settings_.sunColor, settings_.sunIntensity);
+    for (Light* l : world.findObjectsOfType<Light>()) {
+        if (!l->enabled) continue;
+        sunDir_ = l->transform().forward();
+        sunColor_ = scaled(l->color, l->intensity);
+        break;
+    }
+
+    collectMeshes(world);
+    std::vector<Camera*> cams;
+    for (Camera* c : world.findObjectsOfType<Camera>())
+        if (c->isActiveAndEnabled()) cams.push_back(c);
+    std::stable_sort(cams.begin(), cams.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    for (Camera* c : cams) {
+        current_ = c;
+        drawCamera(world, *c);
+        ++building_.cameras;
+    }
+    frameMeshes_.clear();
+}
+
+void Renderer::present(World& world) {
+    FrameTarget& target = gl_->target;
+    if (!target.width()) return;
+    target.bindForDrawing();
+    if (sources_.drawList)
+        if (const DrawList* list = sources_.drawList(world)) drawUi(*list);
+    target.resolveAndShow();
+    surface_.swapBuffers();
+    stats_ = building_;
+    if (++gl_->framesSinceSweep >= 120) {
+        gl_->cache.sweep();
+        gl_->framesSinceSweep = 0;
+    }
+}
+
+void Renderer::collectMeshes(World& world) {
+    items_.clear();
+    for (MeshRenderer* r : world.findObjectsOfType<MeshRenderer>()) {
+        if (!r->enabled || !r->mesh || r->mesh->indices.empty()) continue;
+        frameMeshes_.emplace(r->mesh.get(), r->mesh);
+        items_.push_back({r->mesh.get(), &r->material, r->transform().localToWorldMatrix()});
+    }
+}
+
+void Renderer::drawCamera(World& world, Camera& cam) {
+    FrameTarget& target = gl_->target;
+    // The normalised rect, cut to the screen.
+    const float rx = std::clamp(cam.rect.x, 0.0f, 1.0f), ry = std::clamp(cam.rect.y, 0.0f, 1.0f);
+    const float rw = std::clamp(cam.rect.z, 0.0f, 1.0f - rx);
+    const float rh = std::clamp(cam.rect.w, 0.0f, 1.0f - ry);
+    const float tw = static_cast<float>(target.width()), th = static_cast<float>(target.height());
+    const auto x = static_cast<GLint>(std::lround(rx * tw));
+    const auto y = static_cast<GLint>(std::lround(ry * th));
+    const auto vw = static_cast<GLsizei>(std::lround(rw * tw));
+    const auto vh = static_cast<GLsizei>(std::lround(rh * th));
+    if (vw <= 0 || vh <= 0) return;
+    glViewport(x, y, vw, vh);
+    glScissor(x, y, vw, vh);
+    glEnable(GL_SCISSOR_TEST);
+    switch (cam.clearFlags) {
+    case CameraClear::Sky:
+    case CameraClear::SolidColor: {
+        const Color c = cam.clearFlags == CameraClear::Sky ? settings_.fogColor : cam.background;
+        glClearColor(c.r, c.g, c.b, 1.0f);
+        glDepthMask(GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        break;
+    }
+    case CameraClear::DepthOnly:
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        break;
+    case CameraClear::Nothing:
+        break;
+    }
+    glDisable(GL_SCISSOR_TEST);
+
+    const Mat4 viewProj = cam.projectionMatrix() * cam.worldToCameraMatrix();
+    const Vec3 eye = cam.transform().position();
+    queue_.build(items_, eye);
+    glBindBuffer(GL_ARRAY_BUFFER, gl_->instanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(queue_.models.size() * sizeof(Mat4)),
+                 queue_.models.data(), GL_STREAM_DRAW);
+
+    // Opaque first, writing depth, so the sky only fills what is left.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    // A triangle faces along cross(b - a, c - a): in the left-handed world seen through a
+    // left-handed camera that is clockwise on screen.
+    glFrontFace(GL_CW);
+    applyFrameUniforms(cam, viewProj);
+    drawBatches(queue_.opaque);
+    if (cam.clearFlags == CameraClear::Sky) drawSky(cam);
+
+    // See-through surfaces test depth but do not write it, so they all blend.
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    gl_->mesh.use();
+    drawBatches(queue_.transparent);
+    const Mat4 camToWorld = glm::inverse(cam.worldToCameraMatrix());
+    BillboardView view{eye, Vec3(camToWorld[0]), Vec3(camToWorld[1])};
+    collectEffects(world, view);
+    drawEffects();
+    glDepthMask(GL_TRUE);
+    setBlend(BlendMode::Opaque);
+}
+
+void Renderer::applyFrameUniforms(Camera& cam, const Mat4& viewProj) {
+    const Vec3 eye = cam.transform().position();
+    const Vec4 fog{settings_.fogStart, settings_.fogEnd, settings_.fog ? 1.0f : 0.0f, 0.0f};
+    for (GlProgram* p : {&gl_->mesh, &gl_->billboard}) {
+        p->use();
+        p->set("uViewProj", viewProj);
+        p->set("uEye", eye);
+        p->set("uSunDir", sunDir_);
+        p->set("uSunColor", rgb(sunColor_));
+        p->set("uAmbientSky", rgb(settings_.ambientSky));
+        p->set("uAmbientGround", rgb(settings_.ambientGround));
+        p->set("uFog", fog);
+        p->set("uFogColor", rgb(settings_.fogColor));
+        p->set("uTexture", 0);
+    }
+    gl_->mesh.use();
+}
+
+void Renderer::drawBatches(const std::vector<DrawBatch>& batches) {
+    GlProgram& p = gl_->mesh;
+    for (const DrawBatch& b : batches) {
+        const Material& m = *b.material;
+        auto it = frameMeshes_.find(b.mesh);
+        if (it == frameMeshes_.end()) continue;
+        const GpuMesh& g = gl_->cache.mesh(it->second, gl_->instanceBuffer);
+        if (g.indexCount == 0) continue;
+        setBlend(m.blend);
+        p.set("uColor", m.color);
+        p.set("uEmission", m.emission);
+        p.set("uLit", m.lit ? 1 : 0);
+        p.set("uFogOn", m.fog ? 1 : 0);
+        p.set("uAdditive", m.blend == BlendMode::Additive ? 1 : 0);
+        p.set("uShininess", std::clamp(m.shininess, 0.0f, 1.0f));
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, gl_->cache.texture(m.texture));
+        glBindVertexArray(g.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, gl_->instanceBuffer);
+        const std::size_t base = std::size_t{b.firstInstance} * sizeof(Mat4);
+        for (GLuint c = 0; c < 4; ++c)
+            glVertexAttribPointer(4 + c, 4, GL_FLOAT, GL_FALSE, sizeof(Mat4),
+                                  reinterpret_cast<const void*>(base + c * sizeof(Vec4)));
+        glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(b.instanceCount));
+        ++building_.drawCalls;
+        building_.instances += static_cast<int>(b.instanceCount);
+        building_.triangles += g.indexCount / 3 * static_cast<int>(b.instanceCount);
+    }
+    glBindVertexArray(0);
+}
+
+void Renderer::drawSky(Camera& cam) {
+    // Direction only: the sky is infinitely far away.
+    Mat4 view = cam.worldToCameraMatrix();
+    view[3] = Vec4(0, 0, 0, 1);
+    GlProgram& p = gl_->sky;
+    p.use();
+    p.set("uInvViewProj", glm::inverse(cam.projectionMatrix() * view));
+    p.set("uSunDir", sunDir_);
+    p.set("uSunColor", rgb(sunColor_));
+    p.set("uHorizon", rgb(settings_.fogColor));
+    p.set("uZenith", rgb(settings_.skyZenith));
+    p.set("uGround", rgb(settings_.skyGround));
+    p.set("uSunCos", std::cos(glm::radians(settings_.sunDiscSize)));
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    setBlend(BlendMode::Opaque);
+    glBindVertexArray(gl_->emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    ++building_.drawCalls;
+}
+
+void Renderer::drawEffects() {
+    if (effectRuns_.empty()) return;
+    // Smoke far to near first, then the glowing additive runs over it.
+    std::stable_sort(effectRuns_.begin(), effectRuns_.end(),
+                     [](const EffectRun& a, const EffectRun& b) {
+                         if (a.additive != b.additive) return !a.additive;
+                         return !a.additive && a.distance2 > b.distance2;
+                     });
+    Gl::upload(gl_->streamVao, gl_->streamVertices, gl_->streamIndices, effects_.vertices,
+               effects_.indices);
+    GlProgram& p = gl_->billboard;
+    p.use();
+    for (const EffectRun& run : effectRuns_) {
+        if (run.indexCount == 0) continue;
+        if (run.additive) {
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+        } else {
+            setBlend(BlendMode::Alpha);
+        }
+        p.set("uShape", run.shape);
+        p.set("uAdditive", run.additive ? 1 : 0);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, gl_->cache.texture(run.texture));
+        glDrawElements(
+            GL_TRIANGLES, static_cast<GLsizei>(run.indexCount), GL_UNSIGNED_INT,
+            reinterpret_cast<const void*>(std::size_t{run.firstIndex} * sizeof(std::uint32_t)));
+        ++building_.drawCalls;
+    }
+    glBindVertexArray(0);
+}
+
+void Renderer::drawUi(const DrawList& list) {
+    if (list.indices().empty()) return;
+    FrameTarget& target = gl_->target;
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    setBlend(BlendMode::Alpha);
+    GlProgram& p = gl_->ui;
+    p.use();
+    p.set("uScreen", Vec2(static_cast<float>(target.width()), static_cast<float>(target.height())));
+    p.set("uTexture", 0);
+    Gl::upload(gl_->uiVao, gl_->uiVertices, gl_->uiIndices, list.vertices(), list.indices());
+    for (const UiBatch& b : list.batches()) {
+        if (b.indexCount == 0) continue;
+        if (b.clip.z >= 0) {
+            // Clip rectangles count from the top; GL's scissor from the bottom.
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(static_cast<GLint>(b.clip.x),
+                      static_cast<GLint>(static_cast<float>(target.height()) - b.clip.y - b.clip.w),
+                      static_cast<GLsizei>(b.clip.z), static_cast<GLsizei>(b.clip.w));
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, gl_->cache.texture(b.texture));
+        glDrawElements(
+            GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
+            reinterpret_cast<const void*>(std::size_t{b.firstIndex} * sizeof(std::uint32_t)));
+        ++building_.drawCalls;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
+    glEnable(GL_DEPTH_TEST);
+}
+
+// ---- screenshots ---------------------------------------------------------------------------
+
+std::vector<std::uint8_t> Renderer::lastFrame(int& width, int& height) const {
+    width = gl_->target.width();
+    height = gl_->target.height();
+    std::vector<std::uint8_t> px = gl_->target.readPixels();
+    // Blending leaves partial alpha behind; a picture of the screen is opaque.
+    for (std::size_t i = 3; i < px.size(); i += 4)
+        px[i] = 255;
+    return px;
+}
+
+} // namespace eng
+
+// ---- particles and ribbons -----------------------------------------------------------------
+
+namespace eng {
+
+void Renderer::collectEffects(World& world, const BillboardView& view) {
+    effects_.clear();
+    effectRuns_.clear();
+    auto finishRun = [&](EffectRun run, const Mat4& m) {
+        run.indexCount = static_cast<std::uint32_t>(effects_.indices.size()) - run.firstIndex;
+        run.distance2 = glm::length2(Vec3(m[3]) - view.eye);
+        if (run.indexCount) effectRuns_.push_back(std::move(run));
+    };
+    if (sources_.particles)
+        sources_.particles(world, [&](const ParticleData& d, const Mat4& m) {
+            EffectRun run{d.texture,
+                          d.blend == BlendMode::Additive,
+                          d.texture ? 0 : 1,
+                          static_cast<std::uint32_t>(effects_.indices.size()),
+                          0,
+                          0};
+            appendParticles(d, m, view, effects_);
+            finishRun(std::move(run), m);
+        });
+    if (sources_.lines)
+        sources_.lines(world, [&](const LineData& d, const Mat4& m) {
+            EffectRun run{nullptr, d.blend == BlendMode::Additive,
+                          2,       static_cast<std::uint32_t>(effects_.indices.size()),
+                          0,       0};
+            appendRibbon(d, m, view, effects_);
+            finishRun(std::move(run), m);
+        });
+}
+
+} // namespace eng

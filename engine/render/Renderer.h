@@ -1,0 +1,106 @@
+#pragma once
+// Draws the World with OpenGL 3.3 core: per camera (ascending depth) opaque meshes in
+// instanced batches, the sky, see-through meshes far to near, particles and line ribbons; then
+// the frame's 2D draw list on top. Only windowed and offscreen runs create one; it needs a
+// current GL context for its whole life.
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Subsystem.h"
+#include "engine/render/Billboards.h"
+#include "engine/render/FrameSources.h"
+#include "engine/render/RenderQueue.h"
+#include "engine/render/RenderSettings.h"
+
+namespace eng {
+
+class Camera;
+class DrawList;
+
+// What the renderer draws into: the window (or an offscreen surface) with its GL context.
+class RenderSurface {
+public:
+    virtual ~RenderSurface() = default;
+    // Size of the drawable in pixels (differs from the window size on high-DPI screens).
+    virtual void drawableSize(int& width, int& height) const = 0;
+    virtual void swapBuffers() = 0;
+};
+
+struct RenderStats {
+    int drawCalls = 0;
+    int triangles = 0;
+    int instances = 0; // mesh copies drawn, however batched
+    int cameras = 0;
+};
+
+class Renderer : public Subsystem {
+public:
+    // `samples`: multisampling of the frame (4 = 4x MSAA; clamped to what the driver offers).
+    explicit Renderer(RenderSurface& surface, int samples = 4);
+    ~Renderer() override;
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // The GL version is below 3.3 or a shader does not build: describe it, else empty.
+    static std::string unsupportedReason();
+
+    RenderSettings& settings() { return settings_; }
+    // Where the 2D overlay and the effects come from (unset parts are not drawn).
+    void setSources(FrameSources sources) { sources_ = std::move(sources); }
+    // Counts of the last finished frame.
+    const RenderStats& stats() const { return stats_; }
+    // The camera drawing now; during the GUI pass the last one that drew this frame.
+    Camera* currentCamera() const { return current_.get(); }
+
+    // Writes the last frame as a PNG; false (with an error line) if it cannot.
+    bool saveScreenshot(const std::string& path) const;
+    // The last frame, top row first, RGBA8, with its size.
+    std::vector<std::uint8_t> lastFrame(int& width, int& height) const;
+
+    void render(World& world) override;
+    void present(World& world) override;
+
+private:
+    struct Gl;
+    void drawCamera(World& world, Camera& cam);
+    void collectMeshes(World& world);
+    void collectEffects(World& world, const BillboardView& view);
+    void applyFrameUniforms(Camera& cam, const Mat4& viewProj);
+    void drawBatches(const std::vector<DrawBatch>& batches);
+    void drawSky(Camera& cam);
+    void drawEffects();
+    void drawUi(const DrawList& list);
+
+    RenderSurface& surface_;
+    int samples_;
+    RenderSettings settings_;
+    FrameSources sources_;
+    RenderStats stats_, building_;
+    Handle<Camera> current_;
+    std::unique_ptr<Gl> gl_;
+
+    // Per frame, kept to reuse their memory.
+    std::vector<DrawItem> items_;
+    // Keeps this frame's meshes alive and findable from the batches' plain pointers.
+    std::unordered_map<const Mesh*, std::shared_ptr<const Mesh>> frameMeshes_;
+    RenderQueue queue_;
+    // Particles and ribbons of one camera, in one buffer; each source is one run.
+    struct EffectRun {
+        std::shared_ptr<const Texture> texture;
+        bool additive = false;
+        int shape = 1; // as the billboard shader's uShape
+        std::uint32_t firstIndex = 0, indexCount = 0;
+        float distance2 = 0; // of the source from the eye, for ordering alpha runs
+    };
+    BillboardMesh effects_;
+    std::vector<EffectRun> effectRuns_;
+    Vec3 sunDir_{0, -1, 0};
+    Color sunColor_{};
+};
+
+} // namespace eng

@@ -1,0 +1,183 @@
+#include "engine/render/Shaders.h"
+
+namespace eng::shaders {
+
+// Shared lighting and fog. The sun's `uSunDir` is the direction the light travels.
+#define ZR_LIGHTING                                                                                \
+    "uniform vec3 uEye;\n"                                                                         \
+    "uniform vec3 uSunDir;\n"                                                                      \
+    "uniform vec3 uSunColor;\n"                                                                    \
+    "uniform vec3 uAmbientSky;\n"                                                                  \
+    "uniform vec3 uAmbientGround;\n"                                                               \
+    "uniform vec4 uFog;\n" /* start, end, enabled, unused */                                       \
+    "uniform vec3 uFogColor;\n"                                                                    \
+    "float fogAmount(vec3 worldPos) {\n"                                                           \
+    "    if (uFog.z < 0.5) return 0.0;\n"                                                          \
+    "    float d = length(worldPos - uEye);\n"                                                     \
+    "    float f = clamp((d - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);\n"                 \
+    "    return f * (2.0 - f);\n" /* eases in: haze thickens quickly, then levels off */           \
+    "}\n"
+
+const char* const meshVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+layout(location = 4) in mat4 aModel; // per instance, locations 4..7
+uniform mat4 uViewProj;
+out vec3 vWorldPos;
+out vec3 vNormal;
+out vec4 vColor;
+out vec2 vUv;
+void main() {
+    vec4 world = aModel * vec4(aPosition, 1.0);
+    vWorldPos = world.xyz;
+    vNormal = transpose(inverse(mat3(aModel))) * aNormal;
+    vColor = aColor;
+    vUv = aUv;
+    gl_Position = uViewProj * world;
+}
+)";
+
+const char* const meshFragment = "#version 330 core\n" ZR_LIGHTING R"(
+in vec3 vWorldPos;
+in vec3 vNormal;
+in vec4 vColor;
+in vec2 vUv;
+uniform vec4 uColor;
+uniform vec4 uEmission;
+uniform sampler2D uTexture;
+uniform int uLit;
+uniform int uFogOn;
+uniform int uAdditive;
+uniform float uShininess;
+out vec4 outColor;
+void main() {
+    vec4 base = vColor * uColor * texture(uTexture, vUv);
+    vec3 rgb = base.rgb;
+    if (uLit != 0) {
+        vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
+        vec3 toSun = -uSunDir;
+        vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+        float diffuse = max(dot(n, toSun), 0.0);
+        vec3 toEye = normalize(uEye - vWorldPos);
+        vec3 h = normalize(toSun + toEye);
+        float power = mix(8.0, 96.0, uShininess);
+        float spec = pow(max(dot(n, h), 0.0), power) * uShininess * 0.6 * step(0.0, dot(n, toSun));
+        rgb = rgb * (ambient + uSunColor * diffuse) + uSunColor * spec;
+    }
+    rgb += uEmission.rgb;
+    if (uFogOn != 0) {
+        float f = fogAmount(vWorldPos);
+        // Additive surfaces fade out instead of turning fog-coloured.
+        rgb = uAdditive != 0 ? rgb * (1.0 - f) : mix(rgb, uFogColor, f);
+    }
+    outColor = vec4(rgb, base.a);
+}
+)";
+
+const char* const skyVertex = R"(#version 330 core
+uniform mat4 uInvViewProj; // rotation-only view
+out vec3 vDir;
+void main() {
+    // One triangle covering the screen, at the far plane.
+    vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
+    vec4 w = uInvViewProj * vec4(p, 1.0, 1.0);
+    vDir = w.xyz / w.w;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* const skyFragment = R"(#version 330 core
+in vec3 vDir;
+uniform vec3 uSunDir;
+uniform vec3 uSunColor;
+uniform vec3 uHorizon;
+uniform vec3 uZenith;
+uniform vec3 uGround;
+uniform float uSunCos; // cosine of the disc's angular radius
+out vec4 outColor;
+void main() {
+    vec3 d = normalize(vDir);
+    float up = d.y;
+    vec3 sky = up >= 0.0 ? mix(uHorizon, uZenith, pow(up, 0.55))
+                         : mix(uHorizon, uGround, 1.0 - pow(1.0 + up, 8.0));
+    float s = dot(d, -uSunDir);
+    // Wide warm glow, then a disc with a soft rim that stays smooth without MSAA.
+    sky += uSunColor * (pow(max(s, 0.0), 64.0) * 0.35 + pow(max(s, 0.0), 8.0) * 0.08);
+    float rim = max(1.0 - uSunCos, 1e-5);
+    sky = mix(sky, vec3(1.0, 0.98, 0.92), smoothstep(uSunCos - rim * 0.6, uSunCos + rim * 0.2, s));
+    outColor = vec4(sky, 1.0);
+}
+)";
+
+const char* const billboardVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProj;
+out vec3 vWorldPos;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vWorldPos = aPosition;
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uViewProj * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const billboardFragment = "#version 330 core\n" ZR_LIGHTING R"(
+in vec3 vWorldPos;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform int uShape;    // 0 texture, 1 soft round dot, 2 ribbon with soft edges
+uniform int uAdditive;
+out vec4 outColor;
+void main() {
+    vec4 c = vColor;
+    if (uShape == 0) {
+        c *= texture(uTexture, vUv);
+    } else if (uShape == 1) {
+        float r = length(vUv * 2.0 - 1.0);
+        c.a *= smoothstep(1.0, 0.0, r) * smoothstep(1.0, 0.35, r);
+    } else {
+        float e = abs(vUv.y * 2.0 - 1.0);
+        c.a *= 1.0 - e * e;
+    }
+    float f = fogAmount(vWorldPos);
+    if (uAdditive != 0) {
+        outColor = vec4(c.rgb * c.a * (1.0 - f), 1.0);
+    } else {
+        outColor = vec4(mix(c.rgb, uFogColor, f), c.a);
+    }
+}
+)";
+
+const char* const uiVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition; // window pixels, origin top-left
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    vec2 ndc = aPosition / uScreen * 2.0 - 1.0;
+    gl_Position = vec4(ndc.x, -ndc.y, 0.0, 1.0);
+}
+)";
+
+const char* const uiFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 outColor;
+void main() { outColor = vColor * texture(uTexture, vUv); }
+)";
+
+#undef ZR_LIGHTING
+
+} // namespace eng::shaders

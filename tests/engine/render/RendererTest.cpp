@@ -1,0 +1,208 @@
+// The renderer against a real GL 3.3 context on SDL's offscreen driver (no display needed).
+
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/DrawList.h"
+
+using namespace eng;
+
+namespace {
+
+class OffscreenSurface : public RenderSurface {
+public:
+    OffscreenSurface() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+        window_ = SDL_CreateWindow("test", 0, 0, 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        if (window_) context_ = SDL_GL_CreateContext(window_);
+    }
+    ~OffscreenSurface() override {
+        if (context_) SDL_GL_DeleteContext(context_);
+        if (window_) SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    bool ok() const { return context_ != nullptr; }
+    void drawableSize(int& w, int& h) const override {
+        w = width;
+        h = height;
+    }
+    void swapBuffers() override { SDL_GL_SwapWindow(window_); }
+    int width = 160, height = 100;
+
+private:
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+};
+
+MeshPtr cube() {
+    auto m = std::make_shared<Mesh>();
+    const Vec3 c[8] = {{-1, -1, -1}, {1, -1, -1}, {1, 1, -1}, {-1, 1, -1},
+                       {-1, -1, 1},  {1, -1, 1},  {1, 1, 1},  {-1, 1, 1}};
+    m->positions.assign(c, c + 8);
+    const std::uint32_t faces[6][4] = {{0, 3, 2, 1}, {4, 5, 6, 7}, {0, 4, 7, 3},
+                                       {1, 2, 6, 5}, {3, 7, 6, 2}, {0, 1, 5, 4}};
+    for (const auto& f : faces)
+        m->indices.insert(m->indices.end(), {f[0], f[1], f[2], f[0], f[2], f[3]});
+    return m;
+}
+
+struct Rgb {
+    int r, g, b;
+};
+
+class RendererTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(surface.ok()) << "no GL 3.3 context on the offscreen driver: "
+                                  << SDL_GetError();
+        options.screenWidth = surface.width;
+        options.screenHeight = surface.height;
+        world = std::make_unique<World>(SceneRegistry{}, options);
+        renderer = &world->addSubsystem(std::make_unique<Renderer>(surface));
+    }
+    void TearDown() override { world.reset(); }
+
+    Camera& camera(const Vec3& pos, float depth = 0) {
+        auto& o = world->createObject("cam");
+        o.transform().setPosition(pos);
+        auto& c = o.addComponent<Camera>();
+        c.depth = depth;
+        return c;
+    }
+    MeshRenderer& place(const MeshPtr& mesh, const Vec3& pos) {
+        auto& o = world->createObject("thing");
+        o.transform().setPosition(pos);
+        auto& r = o.addComponent<MeshRenderer>();
+        r.mesh = mesh;
+        return r;
+    }
+    // Pixel at (x, y) counted from the top-left of the last frame.
+    Rgb pixel(int x, int y) {
+        int w = 0, h = 0;
+        auto px = renderer->lastFrame(w, h);
+        const auto i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
+                        static_cast<std::size_t>(x)) *
+                       4;
+        return {px[i], px[i + 1], px[i + 2]};
+    }
+
+    OffscreenSurface surface;
+    WorldOptions options;
+    std::unique_ptr<World> world;
+    Renderer* renderer = nullptr;
+};
+
+TEST_F(RendererTest, ManyCopiesOfOneMeshCostOneDrawAndTheSkyFillsTheRest) {
+    camera({0, 2, -20});
+    const MeshPtr box = cube();
+    for (int i = 0; i < 200; ++i)
+        place(box, {static_cast<float>(i % 20) * 3 - 30, -4, static_cast<float>(i / 20) * 3});
+    world->frame(1.0 / 60);
+    EXPECT_EQ(renderer->stats().drawCalls, 2); // the instanced boxes and the sky
+    EXPECT_EQ(renderer->stats().instances, 200);
+    EXPECT_EQ(renderer->stats().triangles, 200 * 12);
+    // Up in the sky it is deeper blue than at the horizon.
+    const Rgb top = pixel(80, 2);
+    EXPECT_GT(top.b, top.r + 40);
+    const Rgb horizon = pixel(80, 45);
+    EXPECT_GT(horizon.r, top.r);
+}
+
+TEST_F(RendererTest, FogTurnsFarSurfacesIntoTheFogColour) {
+    Camera& cam = camera({0, 0, 0});
+    cam.clearFlags = CameraClear::SolidColor;
+    cam.farClipPlane = 3000;
+    const MeshPtr box = cube();
+    auto& nearBox = place(box, {-1.5f, 0, 8});
+    auto& farBox = place(box, {500, 0, 1400});
+    farBox.gameObject().transform().setLocalScale(Vec3(150));
+    for (MeshRenderer* r : {&nearBox, &farBox})
+        r->material.lit = false;
+    renderer->settings().fogColor = {0, 1, 0, 1};
+    world->frame(1.0 / 60);
+    const Rgb nearPx = pixel(60, 50), farPx = pixel(120, 50);
+    EXPECT_GT(nearPx.r, 240);
+    EXPECT_GT(nearPx.b, 240);
+    EXPECT_LT(farPx.r, 40);
+    EXPECT_GT(farPx.g, 200);
+}
+
+TEST_F(RendererTest, CamerasDrawInDepthOrderIntoTheirViewports) {
+    Camera& back = camera({0, 0, 0}, 0);
+    back.clearFlags = CameraClear::SolidColor;
+    back.background = {1, 0, 0, 1};
+    Camera& inset = camera({0, 0, 0}, 1);
+    inset.clearFlags = CameraClear::SolidColor;
+    inset.background = {0, 0, 1, 1};
+    inset.rect = {0.5f, 0, 0.5f, 0.5f}; // bottom-right quarter
+    world->frame(1.0 / 60);
+    EXPECT_GT(pixel(10, 10).r, 250);
+    EXPECT_GT(pixel(150, 90).b, 250);
+    EXPECT_GT(pixel(150, 10).r, 250);
+    EXPECT_EQ(renderer->stats().cameras, 2);
+    // The GUI pass after drawing sees the last camera that drew.
+    EXPECT_EQ(Camera::current(*world), &inset);
+}
+
+TEST_F(RendererTest, OverlayDrawsOnTopWithItsOriginTopLeftAndFollowsAResize) {
+    camera({0, 0, 0});
+    DrawList list;
+    list.addRect({0, 0, 10, 10}, {1, 0, 1, 1});
+    renderer->setSources({[&](World&) { return &list; }, {}, {}});
+    world->frame(1.0 / 60);
+    const Rgb corner = pixel(2, 2);
+    EXPECT_GT(corner.r, 250);
+    EXPECT_LT(corner.g, 5);
+    EXPECT_GT(corner.b, 250);
+    EXPECT_LT(pixel(2, 97).r + 0, 250);
+
+    surface.width = 90;
+    surface.height = 70;
+    world->frame(1.0 / 60);
+    int w = 0, h = 0;
+    EXPECT_EQ(renderer->lastFrame(w, h).size(), 90u * 70u * 4u);
+    EXPECT_EQ(w, 90);
+    EXPECT_EQ(h, 70);
+    EXPECT_GT(pixel(2, 2).b, 250);
+}
+
+TEST_F(RendererTest, ParticlesAndRibbonsFromTheSourcesAreDrawn) {
+    Camera& cam = camera({0, 0, 0});
+    cam.clearFlags = CameraClear::SolidColor;
+    cam.background = {0, 0, 0, 1};
+    ParticleData flame; // additive, soft round dot, left of centre
+    Particle p;
+    p.position = {-3, 0, 10};
+    p.size = 4;
+    p.color = {1, 0.6f, 0.2f, 1};
+    flame.particles = {p};
+    LineData trail; // alpha ribbon, right of centre, running up the screen
+    trail.positions = {{3, -3, 10}, {3, 3, 10}};
+    trail.startColor = trail.endColor = {0, 1, 0, 1};
+    renderer->setSources({{},
+                          [&](World&, const ParticleVisitor& v) { v(flame, Mat4(1.0f)); },
+                          [&](World&, const LineVisitor& v) { v(trail, Mat4(1.0f)); }});
+    world->frame(1.0 / 60);
+    // Centres at x = 80 -/+ 26 pixels (depth 10, 60 degrees, aspect 1.6).
+    const Rgb glow = pixel(54, 50), ribbon = pixel(106, 50), between = pixel(80, 50);
+    EXPECT_GT(glow.r, 200);
+    EXPECT_GT(glow.r, glow.b);
+    EXPECT_GT(ribbon.g, 200);
+    EXPECT_LT(between.r + between.g + between.b, 30);
+    EXPECT_EQ(renderer->stats().drawCalls, 2);
+}
+
+} // namespace
