@@ -42,3 +42,7 @@ private:
 };
 
 } // namespace eng
+
+// The look-up templates above are defined with GameObject; include it so every user of a
+// component sees them.
+#include "engine/core/GameObject.h"

@@ -20,6 +20,9 @@
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb/stb_truetype.h>
 #pragma GCC diagnostic pop
+// stbtt_PackBegin sets every field of the packing context; GCC's -O2 cannot see that through
+// the inlined calls below.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 
 namespace eng {
 namespace {
