@@ -1,6 +1,7 @@
 #include "content/Scenes.h"
 
 #include "content/scenes/RenderCheck.h"
+#include "content/scenes/Sandbox.h"
 #include "content/scenes/Startup.h"
 
 namespace content {
@@ -8,6 +9,7 @@ namespace content {
 eng::SceneRegistry buildScenes() {
     eng::SceneRegistry r;
     r.add("Startup", buildStartup); // build index 0: the first scene the game opens
+    r.add("sandbox", buildSandbox);
     r.add("RenderCheck", buildRenderCheck);
     return r;
 }

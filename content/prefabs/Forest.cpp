@@ -1,0 +1,65 @@
+#include "content/prefabs/Forest.h"
+
+#include <array>
+#include <memory>
+
+#include "content/meshes/Noise.h"
+#include "content/meshes/Trees.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace content {
+
+namespace {
+
+float slopeAt(const HeightField& f, float x, float z) {
+    const float d = f.cellSize;
+    const float dx = (f.heightAt(x + d, z) - f.heightAt(x - d, z)) / (2 * d);
+    const float dz = (f.heightAt(x, z + d) - f.heightAt(x, z - d)) / (2 * d);
+    return 1.0f - glm::normalize(eng::Vec3(-dx, 1, -dz)).y;
+}
+
+bool nearAirfield(const TerrainParams& t, float x, float z, float clearance) {
+    return std::abs(x) < t.airfieldHalfSize.x + clearance && std::abs(z) < t.airfieldHalfSize.y + clearance;
+}
+
+} // namespace
+
+eng::GameObject& buildForest(eng::World& world, const HeightField& field, const TerrainParams& terrain,
+                             const ForestParams& params) {
+    eng::GameObject& root = world.createObject("Forest");
+    std::array<eng::MeshPtr, 3> meshes;
+    for (std::size_t k = 0; k < meshes.size(); ++k)
+        meshes[k] = std::make_shared<eng::Mesh>(buildTreeMesh(kAllTreeKinds[k]));
+    eng::Material leaves;
+    leaves.shininess = 0.05f;
+
+    eng::Random rng(params.seed);
+    const TerrainPalette palette;
+    for (int n = 0; n < params.attempts; ++n) {
+        const float x = field.origin.x + rng.range(0, field.sizeX());
+        const float z = field.origin.z + rng.range(0, field.sizeZ());
+        if (nearAirfield(terrain, x, z, params.airfieldClearance)) continue;
+        const float y = field.heightAt(x, z);
+        const GroundKind ground = groundKindAt(palette, y, slopeAt(field, x, z));
+        const bool meadow = ground == GroundKind::Grass;
+        if (ground != GroundKind::Forest && !meadow) continue;
+        // Meadow trees gather in woods where the copse noise is high, with a few loners.
+        const float wood = noise::fbm(params.seed, x / 300.0f, z / 300.0f, 2);
+        if (meadow && rng.value() > params.meadowShare + noise::smoothstep(0.5f, 0.7f, wood) * 0.8f) continue;
+        // Conifers up the hills, broadleaves and poplars lower down.
+        std::size_t kind = 0;
+        if (y < palette.grassTop + 40) kind = rng.value() < 0.7f ? 1 : 2;
+        eng::GameObject& tree = world.createObject("Tree", &root.transform());
+        tree.transform().setLocalPosition({x, y - 0.3f, z});
+        tree.transform().setLocalEulerAngles({0, rng.range(0, 360), 0});
+        tree.transform().setLocalScale(eng::Vec3(rng.range(0.8f, 1.5f)));
+        auto& r = tree.addComponent<eng::MeshRenderer>();
+        r.mesh = meshes[kind];
+        r.material = leaves;
+    }
+    return root;
+}
+
+} // namespace content
