@@ -11,6 +11,7 @@
 #include "app/RenderSources.h"
 #include "app/Report.h"
 #include "app/Systems.h"
+#include "content/autopilot/Autopilot.h"
 #include "app/Window.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -151,6 +152,7 @@ int runGame(const Options& o, const eng::SceneRegistry& scenes, std::ostream& ou
     installEngineSystems(world, pump);
     eng::Renderer* renderer = window ? &addRenderer(world, *window) : nullptr;
     world.loadSceneNow(*world.scenes().byIndex(scene->buildIndex));
+    if (!o.autopilot.empty()) content::startAutopilot(world, o.autopilot);
 
     const auto started = std::chrono::steady_clock::now();
     const long frames = runFrames(world, o);

@@ -6,6 +6,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "content/autopilot/Autopilot.h"
+
 namespace app {
 
 namespace {
@@ -37,6 +39,10 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv, std::ostre
             o.size = size;
         },
         "Window size in points, WxH (default 1280x720; headless: the screen size)");
+    cli.add_option("--autopilot", o.autopilot, "Fly the player's jet with this driver (takeoff)")
+        ->check([](const std::string& name) {
+            return content::autopilotKnown(name) ? std::string() : "no autopilot named " + name;
+        });
     cli.add_option("--screenshot", o.screenshot, "At exit, write the last frame to this PNG file")
         ->excludes(headless);
     cli.add_option("--scene", o.scene, "Start in this scene instead of build index 0");

@@ -19,6 +19,7 @@ struct Options {
     // screen size (default that of the engine).
     std::optional<ScreenSize> size;
     std::string screenshot;        // PNG of the last frame, written at exit
+    std::string autopilot;         // a driver that flies the player's jet (tests, demos)
     std::string scene;             // empty: build index 0
     std::optional<long> frames;    // run this many frames, then quit
     std::optional<double> fixedDt; // every frame advances exactly this much real time

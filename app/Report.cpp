@@ -4,6 +4,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "game/combat/DamageManager.h"
+#include "game/flight/JetController.h"
+
 namespace app {
 
 namespace {
@@ -28,6 +31,20 @@ nlohmann::json settingsJson(const eng::SettingsStore& store) {
     return out;
 }
 
+nlohmann::json playerJson(eng::World& world) {
+    eng::GameObject* player = world.findWithTag("Player");
+    if (!player) return nullptr;
+    const eng::Vec3 p = player->transform().position();
+    nlohmann::json j{{"x", p.x}, {"y", p.y}, {"z", p.z}};
+    if (auto* jet = player->getComponent<game::JetController>()) {
+        j["sp"] = jet->sp;
+        j["Landed"] = static_cast<bool>(game::JetFlags::Landed);
+        j["gearUp"] = jet->LandngGearup;
+    }
+    if (auto* damage = player->getComponent<game::DamageManager>()) j["hp"] = damage->HP;
+    return j;
+}
+
 nlohmann::json buildReport(eng::World& world, long frames) {
     nlohmann::json r;
     r["scene"] = world.activeSceneName();
@@ -35,6 +52,7 @@ nlohmann::json buildReport(eng::World& world, long frames) {
     r["gameTime"] = world.time().time;
     r["realTime"] = world.time().realtimeSinceStartup;
     r["settings"] = settingsJson(world.settings());
+    r["player"] = playerJson(world);
     return r;
 }
 

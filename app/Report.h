@@ -8,6 +8,8 @@
 namespace app {
 
 nlohmann::json settingsJson(const eng::SettingsStore& store);
+// The player's jet: position, speed, flags and hit points; null when there is none.
+nlohmann::json playerJson(eng::World& world);
 nlohmann::json buildReport(eng::World& world, long frames);
 
 } // namespace app

@@ -1,5 +1,6 @@
 #include "content/Scenes.h"
 
+#include "content/scenes/FlightTest.h"
 #include "content/scenes/RenderCheck.h"
 #include "content/scenes/Sandbox.h"
 #include "content/scenes/Startup.h"
@@ -11,6 +12,7 @@ eng::SceneRegistry buildScenes() {
     r.add("Startup", buildStartup); // build index 0: the first scene the game opens
     r.add("sandbox", buildSandbox);
     r.add("RenderCheck", buildRenderCheck);
+    r.add("flighttest", buildFlightTest);
     return r;
 }
 

@@ -5,17 +5,14 @@
 
 #include "content/behaviours/CircleFlight.h"
 #include "content/behaviours/OrbitCamera.h"
-#include "content/prefabs/Airfield.h"
-#include "content/prefabs/Forest.h"
+#include "content/hud/HudKit.h"
 #include "content/prefabs/JetCatalogue.h"
 #include "content/prefabs/JetModel.h"
-#include "content/prefabs/Landscape.h"
+#include "content/scenes/Outdoors.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/TrailRenderer.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Light.h"
-#include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -30,25 +27,6 @@ namespace {
 
 using eng::Vec2;
 using eng::Vec3;
-
-// Sky, haze and light of a clear afternoon over the sea.
-void tuneLook(eng::World& world) {
-    auto* renderer = world.subsystem<eng::Renderer>();
-    if (!renderer) return; // headless: nothing to tune
-    eng::RenderSettings& s = renderer->settings();
-    s.fogColor = {0.74f, 0.82f, 0.90f, 1.0f};
-    s.fogStart = 900.0f;
-    s.fogEnd = 7000.0f;
-    s.skyZenith = {0.20f, 0.42f, 0.78f, 1.0f};
-    s.ambientSky = {0.50f, 0.58f, 0.70f, 1.0f};
-    s.ambientGround = {0.32f, 0.30f, 0.24f, 1.0f};
-}
-
-void addSun(eng::World& world) {
-    eng::GameObject& sun = world.createObject("Sun");
-    sun.transform().setEulerAngles({42.0f, 35.0f, 0.0f}); // low in the south-west, shining down
-    sun.addComponent<eng::Light>().intensity = 1.0f;
-}
 
 // Afterburner glow: short-lived additive puffs streaming back from the nozzle.
 void addFlame(eng::Transform& exhaust) {
@@ -126,16 +104,7 @@ void addCamera(eng::World& world, const Vec3& target) {
     orbit.place();
 }
 
-// The HUD sample: a speed read-out, a throttle slider, a radial gauge and a button.
-eng::GameObject& uiElement(eng::World& world, const char* name, eng::Transform& parent,
-                           Vec2 anchor, Vec2 position, Vec2 size) {
-    eng::GameObject& go = eng::createUiObject(world, name, &parent);
-    auto* rt = go.getComponent<eng::RectTransform>();
-    rt->anchorMin = rt->anchorMax = anchor;
-    rt->sizeDelta = size;
-    rt->setAnchoredPosition(position);
-    return go;
-}
+using hud::uiElement;
 
 void addHud(eng::World& world) {
     eng::Canvas& canvas = eng::createCanvas(world, "HUD");
@@ -184,35 +153,14 @@ void addHud(eng::World& world) {
 
     // Fire button.
     eng::GameObject& fire = uiElement(world, "Fire Button", root, {1, 0}, {-380, 130}, {200, 90});
-    auto& plate = fire.addComponent<eng::Image>();
-    plate.sprite = eng::Sprites::roundedPanel();
-    plate.type = eng::ImageType::Sliced;
-    plate.color = {0.85f, 0.18f, 0.16f, 0.85f};
-    fire.addComponent<eng::Button>();
-    eng::GameObject& label = eng::createUiObject(world, "Label", &fire.transform());
-    label.getComponent<eng::RectTransform>()->stretchToParent();
-    auto& text = label.addComponent<eng::Text>();
-    text.text = "FIRE";
-    text.fontSize = 40;
-    text.fontStyle = eng::FontStyle::Bold;
-    text.alignment = eng::TextAnchor::MiddleCenter;
-    text.color = {1, 1, 1, 1};
+    hud::addButton(world, fire, "FIRE", {0.85f, 0.18f, 0.16f, 0.85f}, 40);
 }
 
 } // namespace
 
 void buildSandbox(eng::World& world) {
     eng::BuildScope scope(world);
-    tuneLook(world);
-    addSun(world);
-
-    const TerrainParams terrain;
-    const HeightField field = generateTerrain(terrain);
-    buildLandscape(world, field, terrain);
-    RunwayLayout runway;
-    runway.groundY = terrain.airfieldHeight;
-    buildAirfield(world, runway, 2);
-    buildForest(world, field, terrain);
+    const RunwayLayout runway = buildOutdoors(world).runway;
 
     const eng::GameObject& parked = parkedJet(world, runway);
     const Vec3 parkedAt = parked.transform().position();

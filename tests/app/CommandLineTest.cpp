@@ -41,6 +41,7 @@ TEST(CommandLine, BadInputNamesTheCulpritExitsTwoAndWritesNothing) {
         {"--headless --bogus-flag", "--bogus-flag"},
         {"--headless --frames many", "many"},
         {"--headless --fixed-dt -1", "-1"},
+        {"--headless --autopilot dogfight", "dogfight"},
         {"--size 1280", "1280"},
         {"--headless --size 0x720", "0x720"},
         {"--headless --screenshot shot.png", "--screenshot"},

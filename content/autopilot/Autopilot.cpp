@@ -1,0 +1,28 @@
+#include "content/autopilot/Autopilot.h"
+
+#include <array>
+
+#include "content/autopilot/TakeoffAutopilot.h"
+#include "engine/core/World.h"
+
+namespace content {
+
+namespace {
+constexpr std::array kNames{std::string_view("takeoff")};
+} // namespace
+
+bool autopilotKnown(std::string_view name) {
+    for (auto n : kNames)
+        if (n == name) return true;
+    return false;
+}
+
+bool startAutopilot(eng::World& world, std::string_view name) {
+    if (name == "takeoff") {
+        world.createObject("Autopilot").addComponent<TakeoffAutopilot>();
+        return true;
+    }
+    return false;
+}
+
+} // namespace content

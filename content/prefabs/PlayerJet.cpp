@@ -1,0 +1,163 @@
+#include "content/prefabs/PlayerJet.h"
+
+#include <memory>
+
+#include "content/prefabs/JetCatalogue.h"
+#include "content/prefabs/JetModel.h"
+#include "content/sounds/SoundKit.h"
+#include "engine/anim/Animation.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
+#include "game/combat/DamageManager.h"
+#include "game/flight/CamController.h"
+#include "game/flight/JetController.h"
+
+namespace content {
+
+namespace {
+
+using eng::Vec3;
+
+eng::GameObject* part(eng::GameObject& model, const char* name) {
+    eng::Transform* t = findPart(model.transform(), name);
+    return t ? &t->gameObject() : nullptr;
+}
+
+// Barrel rolls right and left on "Multiroling" / "MultirolingN".
+std::shared_ptr<eng::AnimatorController> rollController() {
+    auto c = std::make_shared<eng::AnimatorController>();
+    c->parameters = {{"Multiroling"}, {"MultirolingN"}};
+    eng::Motion right = eng::motion::barrelRoll({0, 0, 1}, -360, 1.2f);
+    right.loop = true;
+    eng::Motion left = eng::motion::barrelRoll({0, 0, 1}, 360, 1.2f);
+    left.loop = true;
+    c->states = {{"Level", {}, 1.0f}, {"RollRight", right, 1.0f}, {"RollLeft", left, 1.0f}};
+    using C = eng::AnimatorCondition;
+    c->transitions = {
+        {"", "RollRight", {C::isTrue("Multiroling")}},
+        {"", "RollLeft", {C::isTrue("MultirolingN")}},
+        // A roll always ends level: it finishes its turn before it stops.
+        {"RollRight", "Level", {C::isFalse("Multiroling")}, true, 1.0f},
+        {"RollLeft", "Level", {C::isFalse("MultirolingN")}, true, 1.0f},
+    };
+    c->defaultState = "Level";
+    return c;
+}
+
+// A gear leg folds up about its hinge in one second; played backwards it comes down.
+void addGearClip(eng::GameObject* leg, const char* clip, float foldDegrees) {
+    if (!leg) return;
+    auto& anim = leg->addComponent<eng::Animation>();
+    anim.playAutomatically = false;
+    const Vec3 down = leg->transform().localEulerAngles();
+    eng::Motion fold = eng::Motion::fromTracks({eng::motion::rotation(
+        "", {{0.0f, down}, {1.0f, down + Vec3(foldDegrees, 0, 0)}}, eng::Interpolation::Smooth)});
+    anim.addClip({clip, fold, eng::WrapMode::ClampForever});
+}
+
+void addTyreCollider(eng::GameObject* tyre) {
+    if (!tyre) return;
+    tyre->setTag("Tires");
+    tyre->addComponent<eng::SphereCollider>().radius = 0.55f;
+}
+
+eng::ParticleSystem& addFlame(eng::GameObject& exhaust) {
+    auto& p = exhaust.addComponent<eng::ParticleSystem>();
+    p.startLifetime = 0.18f;
+    p.startSpeed = -20.0f;
+    p.startSize = 8.0f;
+    p.startColor = {1.0f, 0.7f, 0.35f, 0.8f};
+    p.emission.rateOverTime = 80.0f;
+    p.shape.angle = 3.0f;
+    p.shape.radius = 0.2f;
+    p.maxParticles = 40;
+    p.simulationSpace = eng::SimulationSpace::Local;
+    p.blend = eng::BlendMode::Additive;
+    p.sizeOverLifetime = {true, 0.18f, 0.05f};
+    p.colorOverLifetime = {true, {1, 1, 1, 1}, {1.0f, 0.3f, 0.1f, 0.0f}};
+    return p;
+}
+
+eng::GameObject& addCamera(eng::World& world, eng::Transform& parent, const char* name,
+                           const Vec3& at) {
+    eng::GameObject& go = world.createObject(name, &parent);
+    go.transform().setLocalPosition(at);
+    auto& cam = go.addComponent<eng::Camera>();
+    cam.fieldOfView = 60.0f;
+    cam.nearClipPlane = 0.5f;
+    cam.farClipPlane = 9000.0f;
+    return go;
+}
+
+} // namespace
+
+PlayerJet buildPlayerJet(eng::World& world, int variant) {
+    eng::GameObject& root = world.createObject("Player Jet");
+    root.setTag("Player");
+    auto& body = root.addComponent<eng::RigidBody>();
+    body.isKinematic = true; // the controller flies it by its transform
+    body.useGravity = false;
+
+    eng::GameObject& model = buildJetVariant(world, variant);
+    model.transform().setParent(&root.transform(), false);
+    auto& roll = model.addComponent<eng::Animator>();
+    roll.controller = rollController();
+
+    eng::GameObject& hull = world.createObject("Hull", &root.transform());
+    hull.setTag("Player");
+    auto& box = hull.addComponent<eng::BoxCollider>();
+    box.size = {9.0f, 2.6f, 14.0f};
+    box.center = {0, 0.4f, 0};
+
+    eng::GameObject* front = part(model, "Gear_Front");
+    eng::GameObject* left = part(model, "Gear_L");
+    eng::GameObject* right = part(model, "Gear_R");
+    addGearClip(front, "FrontWheel", -100.0f);
+    addGearClip(left, "LeftWheel", -95.0f);
+    addGearClip(right, "Rightwheel", -95.0f);
+    for (const char* tyre : {"Tyre_Front", "Tyre_L", "Tyre_R"}) addTyreCollider(part(model, tyre));
+    eng::GameObject& gearFlag = world.createObject("LandGear", &root.transform());
+
+    auto& engine = root.addComponent<eng::AudioSource>();
+    engine.setClip(soundKit().jetEngine);
+    engine.loop = true;
+    engine.volume = 0.6f;
+    eng::GameObject& gearSoundObject = world.createObject("Gear Sound", &root.transform());
+    auto& gearSound = gearSoundObject.addComponent<eng::AudioSource>();
+    gearSound.setClip(soundKit().landingGear);
+    gearSound.playOnAwake = false;
+
+    eng::GameObject& chase = addCamera(world, root.transform(), "Chase Camera", {0, 4.5f, -21});
+    chase.setTag("MainCamera");
+    auto& camController = chase.addComponent<game::CamController>();
+    eng::GameObject& cockpit = addCamera(world, root.transform(), "Cockpit Camera", {0, 1.6f, 3.2f});
+    cockpit.setTag("cockpitcam");
+    cockpit.getComponent<eng::Camera>()->enabled = false;
+    cockpit.getComponent<eng::Camera>()->depth = 1;
+
+    root.addComponent<game::DamageManager>();
+    auto& jet = root.addComponent<game::JetController>();
+    jet.F16 = &roll;
+    jet.stablizers = part(model, "Stabilizer_L");
+    jet.stablizers1 = part(model, "Stabilizer_R");
+    jet.LeftAlliron = part(model, "Aileron_L");
+    jet.RightAlliron = part(model, "Aileron_R");
+    jet.Radr = part(model, "Rudder_L") ? part(model, "Rudder_L") : part(model, "Rudder");
+    jet.Radr2 = part(model, "Rudder_R");
+    jet.Ftire = front;
+    jet.Ltire = left;
+    jet.Rtire = right;
+    jet.LandGear = &gearFlag;
+    jet.LandingGearSound = &gearSound;
+    jet.camCntrl = &camController;
+    if (eng::GameObject* exhaust = part(model, "Exhaust")) jet.EngineThrust = &addFlame(*exhaust);
+    return {&root, &jet};
+}
+
+} // namespace content

@@ -1,0 +1,27 @@
+#pragma once
+// The player's jet as the flight code expects it: tagged "Player", a kinematic body with body
+// colliders tagged "Player" and tyre colliders tagged "Tires", the model with its roll
+// animator, gear clips, exhaust flame, engine and gear sounds, the chase camera and the
+// cockpit camera tagged "cockpitcam".
+
+namespace eng {
+class GameObject;
+class World;
+} // namespace eng
+
+namespace game {
+class JetController;
+}
+
+namespace content {
+
+struct PlayerJet {
+    eng::GameObject* root = nullptr;
+    game::JetController* controller = nullptr;
+};
+
+// Builds the jet of store position `variant` with its controller wired to its own parts; the
+// level wires the HUD references. Call inside a build scope.
+PlayerJet buildPlayerJet(eng::World& world, int variant);
+
+} // namespace content

@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "RunGame.h"
+
+namespace {
+nlohmann::json takeoffReport(const TempDir& d) {
+    RunResult r = runGame("--headless --scene flighttest --autopilot takeoff --frames 3600 "
+                          "--fixed-dt 0.0166667 --report --data-dir '" +
+                          (d / "data").string() + "'");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    auto lines = r.outLines();
+    if (lines.empty()) return {};
+    return nlohmann::json::parse(lines.back());
+}
+} // namespace
+
+TEST(FlightTestRun, AutopilotTakesOffRaisesTheGearAndRepeatsToTheLastDigit) {
+    TempDir a, b;
+    const nlohmann::json first = takeoffReport(a);
+    ASSERT_TRUE(first.contains("player"));
+    const auto& p = first["player"];
+    ASSERT_TRUE(p.is_object());
+    EXPECT_FALSE(p["Landed"].get<bool>());
+    EXPECT_TRUE(p["gearUp"].get<bool>());
+    EXPECT_GT(p["y"].get<double>(), 60);
+    EXPECT_EQ(p["hp"], 100);
+    EXPECT_EQ(first["scene"], "flighttest");
+
+    const nlohmann::json second = takeoffReport(b);
+    EXPECT_EQ(second["player"].dump(), p.dump());
+}
+
+TEST(FlightTestRun, ReportSaysNullWithoutAPlayerJet) {
+    TempDir d;
+    RunResult r = runGame("--headless --frames 2 --report --data-dir '" + (d / "data").string() + "'");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(nlohmann::json::parse(r.outLines().back())["player"].is_null());
+}
