@@ -15,11 +15,9 @@ void Booster1::pressed() {
 }
 
 void Booster1::reloadAfterOffer() {
-    // A bought stock loads as 5-second charges. The first one is loaded here as well: what
-    // BoostTime still holds is the rest of the charge that ran out, and a press with it would
-    // pay for a charge the player never gets to use.
+    // A bought stock loads as 5-second charges. BoostTime keeps the rest of the charge that
+    // ran out, so the next press pays for one charge at once and loads a fresh 5-second one.
     tt = 5;
-    BoostTime = tt;
     RemainingTime = static_cast<float>(BoosterCount) * 5;
     setGauge(static_cast<float>(BoosterCount) * 5 / 5);
 }

@@ -1,0 +1,2 @@
+// TM is the shared panner with its own axis and rate; see CameraPanner.cpp.
+#include "game/flight/TM.h"
