@@ -2,6 +2,8 @@
 .PHONY: setup play test bench test-asan build-release build-debug clean
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+# Until the front-end screens exist, play starts in the flight level.
+ARGS ?= --scene flighttest
 
 setup:
 	@bash scripts/setup.sh
