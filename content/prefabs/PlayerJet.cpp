@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/prefabs/JetCatalogue.h"
+#include "content/prefabs/Exhaust.h"
 #include "content/prefabs/JetModel.h"
 #include "content/sounds/SoundKit.h"
 #include "engine/anim/Animation.h"
@@ -65,23 +66,6 @@ void addTyreCollider(eng::GameObject* tyre) {
     if (!tyre) return;
     tyre->setTag("Tires");
     tyre->addComponent<eng::SphereCollider>().radius = 0.55f;
-}
-
-eng::ParticleSystem& addFlame(eng::GameObject& exhaust) {
-    auto& p = exhaust.addComponent<eng::ParticleSystem>();
-    p.startLifetime = 0.18f;
-    p.startSpeed = -20.0f;
-    p.startSize = 8.0f;
-    p.startColor = {1.0f, 0.7f, 0.35f, 0.8f};
-    p.emission.rateOverTime = 80.0f;
-    p.shape.angle = 3.0f;
-    p.shape.radius = 0.2f;
-    p.maxParticles = 40;
-    p.simulationSpace = eng::SimulationSpace::Local;
-    p.blend = eng::BlendMode::Additive;
-    p.sizeOverLifetime = {true, 0.18f, 0.05f};
-    p.colorOverLifetime = {true, {1, 1, 1, 1}, {1.0f, 0.3f, 0.1f, 0.0f}};
-    return p;
 }
 
 eng::GameObject& addCamera(eng::World& world, eng::Transform& parent, const char* name,
@@ -156,7 +140,11 @@ PlayerJet buildPlayerJet(eng::World& world, int variant) {
     jet.LandGear = &gearFlag;
     jet.LandingGearSound = &gearSound;
     jet.camCntrl = &camController;
-    if (eng::GameObject* exhaust = part(model, "Exhaust")) jet.EngineThrust = &addFlame(*exhaust);
+    if (eng::GameObject* exhaust = part(model, "Exhaust")) {
+        auto& flame = addExhaustFlame(*exhaust);
+        flame.sizeOverLifetime = {true, 0.18f, 0.05f}; // the controller sizes it by throttle
+        jet.EngineThrust = &flame;
+    }
     return {&root, &jet};
 }
 

@@ -6,6 +6,7 @@
 #include "content/behaviours/CircleFlight.h"
 #include "content/behaviours/OrbitCamera.h"
 #include "content/hud/HudKit.h"
+#include "content/prefabs/Exhaust.h"
 #include "content/prefabs/JetCatalogue.h"
 #include "content/prefabs/JetModel.h"
 #include "content/scenes/Outdoors.h"
@@ -27,23 +28,6 @@ namespace {
 
 using eng::Vec2;
 using eng::Vec3;
-
-// Afterburner glow: short-lived additive puffs streaming back from the nozzle.
-void addFlame(eng::Transform& exhaust) {
-    auto& p = exhaust.gameObject().addComponent<eng::ParticleSystem>();
-    p.startLifetime = 0.22f;
-    p.startSpeed = -30.0f; // backwards out of the nozzle
-    p.startSize = 1.6f;
-    p.startColor = {1.0f, 0.72f, 0.35f, 0.9f};
-    p.emission.rateOverTime = 90.0f;
-    p.shape.angle = 4.0f;
-    p.shape.radius = 0.25f;
-    p.maxParticles = 60;
-    p.simulationSpace = eng::SimulationSpace::Local;
-    p.blend = eng::BlendMode::Additive;
-    p.sizeOverLifetime = {true, 1.0f, 0.35f};
-    p.colorOverLifetime = {true, {1, 1, 1, 1}, {1.0f, 0.3f, 0.1f, 0.0f}};
-}
 
 void addSmokeTrail(eng::World& world, eng::Transform& exhaust) {
     eng::GameObject& smoke = world.createObject("Smoke", &exhaust);
@@ -83,7 +67,7 @@ void circlingJet(eng::World& world, const Vec3& showcase) {
     flight.heading = showHeading - glm::degrees(flight.speed / flight.radius) * secondsIn;
     flight.place();
     if (eng::Transform* exhaust = findPart(jet.transform(), "Exhaust")) {
-        addFlame(*exhaust);
+        addExhaustFlame(exhaust->gameObject());
         addSmokeTrail(world, *exhaust);
     }
 }
