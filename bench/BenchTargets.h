@@ -1,7 +1,8 @@
 #pragma once
 // Each benchmark program measures with Google Benchmark, then prints its targets, one line
 // each: "target NAME MEASURED LIMIT ok|over". Register targets with ZR_BENCH_TARGETS and end
-// the file with ZR_BENCH_MAIN().
+// the file with ZR_BENCH_MAIN(). A limit is a ceiling (times, sizes) unless the target says
+// it is a floor (rates such as frames per second).
 
 #include <benchmark/benchmark.h>
 
@@ -20,6 +21,9 @@ struct Target {
     std::string name;
     double measured;
     double limit;
+    bool atLeast = false; // ok when measured >= limit, instead of <=
+
+    bool ok() const { return atLeast ? measured >= limit : measured <= limit; }
 };
 
 using TargetFn = std::function<std::vector<Target>(const Results&)>;
@@ -65,7 +69,7 @@ inline int runMain(int argc, char** argv) {
     int over = 0;
     for (auto& fn : targetFns())
         for (auto& t : fn(reporter.results)) {
-            bool ok = t.measured <= t.limit;
+            const bool ok = t.ok();
             over += ok ? 0 : 1;
             std::printf("target %s %.4g %.4g %s\n", t.name.c_str(), t.measured, t.limit,
                         ok ? "ok" : "over");

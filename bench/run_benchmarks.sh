@@ -10,6 +10,12 @@ for b in "$dir"/bench_*; do
   echo "== $(basename "$b")"
   "$b" --benchmark_min_time=0.2 --benchmark_color=false 2>&1 | tee -a "$out" || status=1
 done
+# The game itself, drawing the sandbox (built next to the benchmarks).
+game="$dir/../app/zerathon"
+if [ -x "$game" ]; then
+  echo "== render"
+  "$dir/render_targets.sh" "$game" | tee -a "$out" || status=1
+fi
 echo
 echo "== targets"
 grep '^target ' "$out"

@@ -32,7 +32,12 @@ out vec2 vUv;
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
     vWorldPos = world.xyz;
-    vNormal = transpose(inverse(mat3(aModel))) * aNormal;
+    // Normals go through the inverse transpose of the model's 3x3; its cofactor matrix
+    // points the same way (the fragment shader normalises) and costs three cross products
+    // instead of a matrix inverse per vertex. The sign keeps mirrored models facing out.
+    mat3 m = mat3(aModel);
+    mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
+    vNormal = cofactor * aNormal * sign(dot(m[0], cofactor[0]));
     vColor = aColor;
     vUv = aUv;
     gl_Position = uViewProj * world;

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Frame rate and draw calls of the sandbox at 1280x720 on Mesa's software renderer with two
+# render threads, printed as target lines like the benchmark programs':
+#   target NAME MEASURED LIMIT ok|over
+# Usage: render_targets.sh PATH/TO/zerathon [FRAMES]
+set -uo pipefail
+game="${1:?usage: render_targets.sh PATH/TO/zerathon [FRAMES]}"
+frames="${2:-600}"
+min_fps=60
+max_draw_calls=50
+
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+# A fixed step leaves the frame loop unpaced: the loop otherwise sleeps to ~60 Hz, which
+# would cap the measured rate just under the target. The scene plays the same either way.
+report=$(LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=llvmpipe LP_NUM_THREADS=2 \
+  SDL_VIDEODRIVER=offscreen "$game" --scene sandbox --size 1280x720 --frames "$frames" \
+  --fixed-dt 0.0166667 --report --data-dir "$data/data" 2>/dev/null | tail -n 1)
+
+# The report is one line of JSON; both numbers are plain fields of it.
+field() { grep -o "\"$1\":[0-9.eE+-]*" <<<"$report" | cut -d: -f2; }
+fps=$(field fps)
+draw_calls=$(field drawCalls)
+if [ -z "$fps" ] || [ -z "$draw_calls" ]; then
+  echo "render_targets: the game printed no report" >&2
+  exit 1
+fi
+
+# NAME MEASURED LIMIT at-least|at-most
+target() {
+  awk -v n="$1" -v m="$2" -v l="$3" -v k="$4" 'BEGIN {
+    ok = (k == "at-least") ? (m >= l) : (m <= l)
+    printf "target %s %.4g %.4g %s\n", n, m, l, ok ? "ok" : "over" }'
+}
+target render.sandbox_fps "$fps" "$min_fps" at-least
+target render.sandbox_draw_calls "$draw_calls" "$max_draw_calls" at-most
