@@ -39,7 +39,7 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv, std::ostre
             o.size = size;
         },
         "Window size in points, WxH (default 1280x720; headless: the screen size)");
-    cli.add_option("--autopilot", o.autopilot, "Fly the player's jet with this driver (takeoff)")
+    cli.add_option("--autopilot", o.autopilot, "Fly the player's jet with this driver (takeoff, attack)")
         ->check([](const std::string& name) {
             return content::autopilotKnown(name) ? std::string() : "no autopilot named " + name;
         });

@@ -1,5 +1,6 @@
 #include "content/Scenes.h"
 
+#include "content/scenes/CombatTest.h"
 #include "content/scenes/FlightTest.h"
 #include "content/scenes/RenderCheck.h"
 #include "content/scenes/Sandbox.h"
@@ -13,6 +14,7 @@ eng::SceneRegistry buildScenes() {
     r.add("sandbox", buildSandbox);
     r.add("RenderCheck", buildRenderCheck);
     r.add("flighttest", buildFlightTest);
+    r.add("combattest", buildCombatTest);
     return r;
 }
 

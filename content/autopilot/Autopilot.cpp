@@ -2,13 +2,14 @@
 
 #include <array>
 
+#include "content/autopilot/AttackAutopilot.h"
 #include "content/autopilot/TakeoffAutopilot.h"
 #include "engine/core/World.h"
 
 namespace content {
 
 namespace {
-constexpr std::array kNames{std::string_view("takeoff")};
+constexpr std::array kNames{std::string_view("takeoff"), std::string_view("attack")};
 } // namespace
 
 bool autopilotKnown(std::string_view name) {
@@ -20,6 +21,10 @@ bool autopilotKnown(std::string_view name) {
 bool startAutopilot(eng::World& world, std::string_view name) {
     if (name == "takeoff") {
         world.createObject("Autopilot").addComponent<TakeoffAutopilot>();
+        return true;
+    }
+    if (name == "attack") {
+        world.createObject("Autopilot").addComponent<AttackAutopilot>();
         return true;
     }
     return false;

@@ -26,9 +26,11 @@ protected:
     void tap(eng::GameObject& button);
     // Stick for holding a height: back to climb, forward to descend.
     static float holdHeight(float height, float target);
+    // Lifts the finger of a tap a couple of frames after it went down.
+    void releaseTap();
+    bool tapping() const { return tapFrames_ > 0; }
 
 private:
-    void releaseTap();
     int tapFrames_ = 0;
     eng::Vec2 tapAt_{0.0f};
 };

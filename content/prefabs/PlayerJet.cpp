@@ -81,7 +81,7 @@ eng::GameObject& addCamera(eng::World& world, eng::Transform& parent, const char
 
 } // namespace
 
-PlayerJet buildPlayerJet(eng::World& world, int variant) {
+PlayerJet buildPlayerJet(eng::World& world, int variant, const PlayerWeaponTemplates& weapons) {
     eng::GameObject& root = world.createObject("Player Jet");
     root.setTag("Player");
     auto& body = root.addComponent<eng::RigidBody>();
@@ -145,7 +145,7 @@ PlayerJet buildPlayerJet(eng::World& world, int variant) {
         flame.sizeOverLifetime = {true, 0.18f, 0.05f}; // the controller sizes it by throttle
         jet.EngineThrust = &flame;
     }
-    return {&root, &jet};
+    return {&root, &jet, addPlayerWeapons(world, root, model, weapons)};
 }
 
 } // namespace content

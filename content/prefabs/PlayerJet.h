@@ -2,12 +2,9 @@
 // The player's jet as the flight code expects it: tagged "Player", a kinematic body with body
 // colliders tagged "Player" and tyre colliders tagged "Tires", the model with its roll
 // animator, gear clips, exhaust flame, engine and gear sounds, the chase camera and the
-// cockpit camera tagged "cockpitcam".
+// cockpit camera tagged "cockpitcam", the gun and the missile pods.
 
-namespace eng {
-class GameObject;
-class World;
-} // namespace eng
+#include "content/prefabs/PlayerWeapons.h"
 
 namespace game {
 class JetController;
@@ -18,10 +15,12 @@ namespace content {
 struct PlayerJet {
     eng::GameObject* root = nullptr;
     game::JetController* controller = nullptr;
+    PlayerWeapons weapons;
 };
 
 // Builds the jet of store position `variant` with its controller wired to its own parts; the
 // level wires the HUD references. Call inside a build scope.
-PlayerJet buildPlayerJet(eng::World& world, int variant);
+PlayerJet buildPlayerJet(eng::World& world, int variant,
+                          const PlayerWeaponTemplates& weapons = {});
 
 } // namespace content

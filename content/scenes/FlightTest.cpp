@@ -2,203 +2,16 @@
 
 #include <algorithm>
 
-#include "content/hud/HudKit.h"
+#include "content/hud/FlightHud.h"
 #include "content/meshes/JetParts.h"
 #include "content/prefabs/JetCatalogue.h"
-#include "content/prefabs/JetModel.h"
 #include "content/prefabs/PlayerJet.h"
 #include "content/scenes/Outdoors.h"
-#include "engine/anim/Animator.h"
 #include "engine/core/World.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Joystick.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/Sprites.h"
-#include "engine/ui/Text.h"
-#include "game/flight/Booster1.h"
-#include "game/flight/CameraSwitch.h"
-#include "game/flight/DesktopFlightControls.h"
 #include "game/flight/JetController.h"
 #include "game/flight/follow.h"
-#include "game/state/StoredRules.h"
 
 namespace content {
-
-namespace {
-
-using eng::Vec2;
-using hud::uiElement;
-
-struct FlightHud {
-    eng::GameObject* root = nullptr;
-    eng::Slider* throttle = nullptr;
-};
-
-eng::Slider& addThrottle(eng::World& world, eng::Transform& root) {
-    // A vertical lever on the left edge: up is full throttle.
-    eng::GameObject& slider = uiElement(world, "Throtle", root, {0, 0}, {110, 420}, {70, 460});
-    auto& track = slider.addComponent<eng::Image>();
-    track.sprite = eng::Sprites::roundedPanel();
-    track.type = eng::ImageType::Sliced;
-    track.color = {0, 0, 0, 0.45f};
-    eng::GameObject& fill = eng::createUiObject(world, "Fill", &slider.transform());
-    fill.getComponent<eng::RectTransform>()->sizeDelta = {0, 0};
-    auto& fillImage = fill.addComponent<eng::Image>();
-    fillImage.sprite = eng::Sprites::roundedPanel();
-    fillImage.type = eng::ImageType::Sliced;
-    fillImage.color = {1.0f, 0.62f, 0.2f, 0.9f};
-    eng::GameObject& handle = eng::createUiObject(world, "Handle", &slider.transform());
-    handle.getComponent<eng::RectTransform>()->sizeDelta = {30, 60};
-    handle.addComponent<eng::Image>().sprite = eng::Sprites::roundedPanel();
-    auto& s = slider.addComponent<eng::Slider>();
-    s.direction = eng::SliderDirection::BottomToTop;
-    s.fillRect = eng::Handle<eng::RectTransform>(fill.getComponent<eng::RectTransform>());
-    s.handleRect = eng::Handle<eng::RectTransform>(handle.getComponent<eng::RectTransform>());
-    s.setValue(0);
-    return s;
-}
-
-void addJoystick(eng::World& world, eng::Transform& root) {
-    eng::GameObject& base = uiElement(world, "Joystick", root, {0, 0}, {380, 200}, {260, 260});
-    auto& plate = base.addComponent<eng::Image>();
-    plate.sprite = eng::Sprites::joystickBase();
-    plate.color = {1, 1, 1, 0.55f};
-    eng::GameObject& knob = uiElement(world, "Knob", base.transform(), {0.5f, 0.5f}, {0, 0}, {110, 110});
-    knob.addComponent<eng::Image>().sprite = eng::Sprites::joystickKnob();
-    knob.getComponent<eng::Image>()->raycastTarget = false;
-    auto& stick = base.addComponent<eng::Joystick>();
-    stick.knob = eng::Handle<eng::RectTransform>(knob.getComponent<eng::RectTransform>());
-    stick.radius = 100;
-}
-
-// The gear button animates "open" while the gear is up.
-std::shared_ptr<eng::AnimatorController> gearButtonController() {
-    auto c = std::make_shared<eng::AnimatorController>();
-    c->parameters = {{"open"}};
-    c->states = {{"Closed", {}, 1.0f}, {"Open", {}, 1.0f}};
-    using C = eng::AnimatorCondition;
-    c->transitions = {{"Closed", "Open", {C::isTrue("open")}}, {"Open", "Closed", {C::isFalse("open")}}};
-    return c;
-}
-
-eng::Text& readout(eng::World& world, eng::Transform& root, const char* name, Vec2 at) {
-    auto& t = hud::addText(uiElement(world, name, root, {1, 1}, at, {320, 70}), "", 48);
-    t.alignment = eng::TextAnchor::MiddleRight;
-    return t;
-}
-
-void wireHud(eng::World& world, game::JetController& jet, eng::Transform& root) {
-    const eng::Color dark{0.08f, 0.1f, 0.14f, 0.7f};
-    jet.SpeedText = &readout(world, root, "Speed", {-200, -60});
-    jet.heightText = &readout(world, root, "Height", {-200, -130});
-
-    eng::GameObject& brakes = uiElement(world, "Brake", root, {1, 0}, {-520, 110}, {190, 90});
-    auto& brake = hud::addButton(world, brakes, "BRAKE", dark);
-    brake.onDown.addListener([&jet] { jet.StartBrake(); });
-    brake.onUp.addListener([&jet] { jet.StopBrake(); });
-    jet.Brks = &brakes;
-
-    eng::GameObject& gear = uiElement(world, "Gear Button", root, {1, 0}, {-300, 110}, {190, 90});
-    hud::addButton(world, gear, "GEAR", dark).onClick.addListener([&jet] { jet.LandingMechanism(); });
-    auto& gearAnim = gear.addComponent<eng::Animator>();
-    gearAnim.controller = gearButtonController();
-    jet.LandGearButton = &gear;
-    jet.landgearbool = &gearAnim;
-
-    eng::GameObject& tutorial = uiElement(world, "Gear Tutorial", root, {1, 0}, {-300, 230}, {420, 60});
-    tutorial.addComponent<eng::Image>().color = {0, 0, 0, 0.35f};
-    hud::addText(tutorial, "Tap GEAR after take-off", 30, {1, 1, 1, 1}).alignment =
-        eng::TextAnchor::MiddleCenter;
-    jet.LandGearTutotial = &tutorial;
-
-    eng::GameObject& hint = uiElement(world, "Throttle Hint", root, {0, 0}, {330, 560}, {420, 60});
-    hud::addText(hint, "Push the throttle up", 30, {1, 1, 1, 1});
-    jet.helpimageObject = &hint;
-
-    eng::GameObject& fire = uiElement(world, "Fire Button", root, {1, 0}, {-150, 330}, {170, 170});
-    auto& firePlate = fire.addComponent<eng::Image>();
-    firePlate.sprite = eng::Sprites::circle();
-    firePlate.color = {0.85f, 0.18f, 0.16f, 0.8f};
-    jet.FireButton = &fire;
-}
-
-void addBoost(eng::World& world, game::JetController& jet, eng::GameObject& hudRoot,
-              game::DesktopFlightControls& keys) {
-    eng::Transform& root = hudRoot.transform();
-    eng::GameObject& button = uiElement(world, "Boost", root, {1, 0}, {-150, 110}, {150, 150});
-    auto& ring = button.addComponent<eng::Image>();
-    ring.sprite = eng::Sprites::ring();
-    ring.color = {0, 0, 0, 0.4f};
-    auto& gauge = uiElement(world, "Boost Gauge", button.transform(), {0.5f, 0.5f}, {0, 0}, {150, 150})
-                      .addComponent<eng::Image>();
-    gauge.sprite = eng::Sprites::ring();
-    gauge.type = eng::ImageType::Filled;
-    gauge.fillMethod = eng::FillMethod::Radial360;
-    gauge.setFillOrigin(eng::Origin360::Top);
-    gauge.color = {1.0f, 0.62f, 0.2f, 1.0f};
-    gauge.raycastTarget = false;
-    auto& press = button.addComponent<eng::Button>();
-    auto& boost = hudRoot.addComponent<game::Booster1>();
-    boost.BoostTime = 5;
-    boost.BoosterImage = &gauge;
-    press.onDown.addListener([&boost] { boost.BoostStart(); });
-    press.onUp.addListener([&boost] { boost.BoostStop(); });
-    jet.Boost = &button;
-    keys.booster = &boost;
-}
-
-void addViewButtons(eng::World& world, eng::GameObject& hudRoot) {
-    eng::Transform& root = hudRoot.transform();
-    auto& view = hudRoot.addComponent<game::CameraSwitch>();
-    eng::GameObject& cockpit = uiElement(world, "View", root, {0.5f, 1}, {-110, -60}, {190, 70});
-    hud::addButton(world, cockpit, "VIEW", {0.08f, 0.1f, 0.14f, 0.7f}, 30)
-        .onClick.addListener([&view] { view.CockPitView(); });
-    eng::GameObject& tilt = uiElement(world, "Tilt Switch", root, {0.5f, 1}, {110, -60}, {190, 70});
-    hud::addButton(world, tilt, "TILT", {0.08f, 0.1f, 0.14f, 0.7f}, 30)
-        .onClick.addListener([&world] {
-            game::JetFlags::tiltControl = game::stored::toggleTiltControl(world.settings());
-        });
-}
-
-FlightHud buildHud(eng::World& world, game::JetController& jet) {
-    eng::Canvas& canvas = eng::createCanvas(world, "HUD");
-    eng::GameObject& root = canvas.gameObject();
-    FlightHud hud{&root, &addThrottle(world, root.transform())};
-    jet.Throtle = hud.throttle;
-    addJoystick(world, root.transform());
-    wireHud(world, jet, root.transform());
-    auto& keys = root.addComponent<game::DesktopFlightControls>();
-    keys.throttle = hud.throttle;
-    addBoost(world, jet, root, keys);
-    addViewButtons(world, root);
-    return hud;
-}
-
-// Hangars and the tower hurt a jet that flies into them: tagged "Scene", with a box around
-// their mesh.
-void markHarmfulScenery(eng::World& world) {
-    for (eng::GameObject* o : world.findGameObjectsWithTag("Untagged")) {
-        if (o->name() != "Hangar" && o->name() != "Tower") continue;
-        auto* renderer = o->getComponent<eng::MeshRenderer>();
-        if (!renderer || !renderer->mesh || renderer->mesh->positions.empty()) continue;
-        eng::Vec3 lo(1e30f), hi(-1e30f);
-        for (const eng::Vec3& p : renderer->mesh->positions) {
-            lo = glm::min(lo, p);
-            hi = glm::max(hi, p);
-        }
-        o->setTag("Scene");
-        auto& box = o->addComponent<eng::BoxCollider>();
-        box.center = (lo + hi) * 0.5f;
-        box.size = hi - lo;
-    }
-}
-
-} // namespace
 
 void buildFlightTest(eng::World& world) {
     eng::BuildScope scope(world);
@@ -220,7 +33,7 @@ void buildFlightTest(eng::World& world) {
     auto& bounds = player.root->addComponent<game::follow>();
     bounds.minx = bounds.minz = -2900;
     bounds.maxX = bounds.maxz = 2900;
-    buildHud(world, jet);
+    buildFlightHud(world, jet);
 }
 
 } // namespace content

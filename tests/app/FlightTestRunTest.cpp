@@ -38,3 +38,16 @@ TEST(FlightTestRun, ReportSaysNullWithoutAPlayerJet) {
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_TRUE(nlohmann::json::parse(r.outLines().back())["player"].is_null());
 }
+
+TEST(CombatTestRun, AttackAutopilotShootsDownAJetAndEachKillPays1000) {
+    TempDir d;
+    RunResult r = runGame("--headless --scene combattest --autopilot attack --frames 7200 "
+                          "--fixed-dt 0.0166667 --seed 1 --report --data-dir '" +
+                          (d / "data").string() + "'");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto report = nlohmann::json::parse(r.outLines().back());
+    const int cash = report["settings"].value("cash", 0);
+    EXPECT_GE(cash, 1000);
+    EXPECT_EQ(cash % 1000, 0); // nothing but kills pays in this level
+    EXPECT_FALSE(report["player"]["Landed"].get<bool>());
+}

@@ -1,0 +1,32 @@
+#pragma once
+// Hunts the nearest enemy jet: steers its nose onto it, holds the gun while it is lined up and
+// close, and lets a missile go now and then while it is ahead. Pulls up when low.
+
+#include "content/autopilot/TakeoffAutopilot.h"
+#include "engine/input/KeyCode.h"
+
+namespace content {
+
+class AttackAutopilot : public TakeoffAutopilot {
+public:
+    float throttle = 0.8f;
+    float floorHeight = 150;
+    float gunCone = 6;       // degrees off the nose
+    float gunRange = 700;
+    float missileCone = 20;
+    float missileRange = 1500;
+    float missileEvery = 3; // seconds between missiles
+
+    void update() override;
+
+private:
+    eng::GameObject* nearestEnemy() const;
+    bool closeOffer();
+    void hold(eng::KeyCode key, bool down, bool& held);
+    bool gunHeld_ = false;
+    bool missileHeld_ = false;
+    bool missilesSpent_ = false;
+    double lastMissile_ = -100;
+};
+
+} // namespace content

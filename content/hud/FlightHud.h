@@ -1,0 +1,31 @@
+#pragma once
+// The in-flight HUD of the levels, laid out for a phone held in landscape: throttle lever and
+// joystick on the left; brake, gear, boost and the two fire buttons with their read-outs on
+// the right; speed and height at the top right; view and tilt switches at the top; the
+// missile offer. Desktop keys ride along.
+
+namespace eng {
+class GameObject;
+class Slider;
+class World;
+} // namespace eng
+
+namespace game {
+class JetController;
+}
+
+namespace content {
+
+struct FlightHud {
+    eng::GameObject* root = nullptr;
+    eng::Slider* throttle = nullptr;
+};
+
+// Builds the HUD canvas and wires the jet's HUD references to it.
+FlightHud buildFlightHud(eng::World& world, game::JetController& jet);
+
+// Hangars and the tower hurt a jet that flies into them: tagged "Scene", with a box around
+// their mesh.
+void markHarmfulScenery(eng::World& world);
+
+} // namespace content

@@ -1,0 +1,78 @@
+#include "game/combat/Damage.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RigidBody.h"
+#include "game/combat/DamageManager.h"
+
+namespace game {
+
+float Damage::now() const { return static_cast<float>(time().time); }
+
+void Damage::start() {
+    timetemp = now();
+    if (RandomTimeActive) TimeActive = random().range(TimeActive * 0.5f, TimeActive);
+    ignoreOwner();
+}
+
+// Our own shots must not hit us on the way out of the barrel.
+void Damage::ignoreOwner() {
+    eng::GameObject* owner = Owner.get();
+    if (!owner) return;
+    auto* ownerCollider = owner->getComponentInChildren<eng::Collider>();
+    auto* ownCollider = gameObject().getComponentInChildren<eng::Collider>();
+    if (ownerCollider && ownCollider) eng::physics::ignoreCollision(*ownerCollider, *ownCollider);
+}
+
+void Damage::update() {
+    if (TimeActive > 0 && now() >= timetemp + TimeActive) Active();
+}
+
+void Damage::onCollisionEnter(const eng::Collision& collision) {
+    if (!HitedActive || gone_ || !collision.gameObject) return;
+    eng::GameObject& other = *collision.gameObject;
+    // Effects, the runway and our own kind are passed through as if not there.
+    if (other.compareTag("Particle") || other.compareTag("runway") ||
+        other.compareTag(gameObject().tag()))
+        return;
+    if (!Explosive)
+        if (auto* hp = other.getComponent<DamageManager>())
+            hp->ApplyDamage(DamageBase::Damage, Owner.get());
+    eng::log::debug(gameObject().tag() + ", in damage other collider name and tag: " +
+                    other.name() + ", and " + other.tag());
+    Active();
+}
+
+void Damage::Active() {
+    if (gone_) return;
+    gone_ = true;
+    eng::World& w = gameObject().world();
+    const eng::Transform& t = gameObject().transform();
+    if (Effect) {
+        eng::GameObject& fx = w.instantiate(Effect, t.position(), t.rotation());
+        w.destroy(fx, LifeTimeEffect);
+    }
+    if (Explosive) ExplosionDamage();
+    w.destroy(gameObject());
+}
+
+// No tag is tested: whoever stands in the blast is hurt, friend or shooter.
+void Damage::ExplosionDamage() {
+    eng::World& w = gameObject().world();
+    const eng::Vec3 centre = gameObject().transform().position();
+    for (eng::Collider* c : eng::physics::overlapSphere(w, centre, ExplosionRadius)) {
+        eng::GameObject& obj = c->gameObject();
+        if (auto* hp = obj.getComponent<DamageManager>())
+            hp->ApplyDamage(DamageBase::Damage, Owner.get());
+        if (auto* body = c->attachedRigidbody())
+            body->addExplosionForce(ExplosionForce, centre, ExplosionRadius, 3.0f);
+    }
+}
+
+} // namespace game

@@ -1,0 +1,51 @@
+#pragma once
+// The flight model of jets that the game flies for itself (enemy carriers, AI pilots). Every
+// physics step it turns the rigid body toward a wanted orientation and sets its velocity along
+// the nose. The orientation comes from three control angles that callers feed through
+// AxisControl/TurnControl, or, on autopilot, from a followed target position.
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "engine/math/Math.h"
+
+namespace eng {
+class RigidBody;
+}
+
+namespace game {
+
+class DamageManager;
+
+class FlightSystem : public eng::Behaviour {
+public:
+    float Speed = 50;          // cruise speed; the distance keeper writes it
+    float SpeedMax = 100;      // what SpeedUp approaches
+    float MoveSpeed = 10;      // extra speed on top of Speed; eases back toward Speed
+    float RotationSpeed = 1;   // how fast the body turns toward mainRot
+    float TurnSpeed = 2;       // for callers; the model's own steps do not use it
+    float SpeedPitch = 1;
+    float SpeedRoll = 1;
+    float SpeedYaw = 1;
+    float DampingTarget = 10;  // how fast positionTarget catches up with PositionTarget
+    bool AutoPilot = false;
+    bool FollowTarget = false;
+    eng::Vec3 PositionTarget{0.0f};
+    eng::Handle<DamageManager> DamageManage;
+    eng::Vec3 positionTarget{0.0f};
+    eng::Quat mainRot{1, 0, 0, 0};
+    float roll = 0, pitch = 0, yaw = 0; // degrees per step
+
+    // Steering inputs, eased with the caller's frame step.
+    void AxisControl(float x, float y);
+    void TurnControl(float turn);
+    void SpeedUp();
+
+    void start() override;
+    void fixedUpdate() override;
+
+private:
+    void steerByControls(eng::RigidBody& body, float h);
+    void steerTowardTarget(eng::RigidBody& body, float h);
+};
+
+} // namespace game

@@ -1,0 +1,26 @@
+#include "game/combat/MoverBullet.h"
+
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/physics/RigidBody.h"
+
+namespace game {
+
+void MoverBullet::start() {
+    gameObject().world().destroy(gameObject(), static_cast<float>(Lifetime));
+}
+
+void MoverBullet::fixedUpdate() {
+    if (auto* body = getComponent<eng::RigidBody>()) {
+        eng::Transform& t = gameObject().transform();
+        if (!RigidbodyProjectile) {
+            body->setVelocity(t.forward() * Speed);
+        } else {
+            const eng::Vec3 v = body->velocity();
+            if (glm::length(v) > 0.0f) t.setForward(v);
+        }
+    }
+    if (Speed < SpeedMax) Speed += SpeedMult * time().fixedDeltaTime;
+}
+
+} // namespace game

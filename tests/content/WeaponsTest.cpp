@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "content/prefabs/Weapons.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/combat/Damage.h"
+#include "game/combat/DamageManager.h"
+#include "game/combat/WeaponLauncher.h"
+
+using namespace eng;
+
+namespace {
+
+struct WeaponsRange : ::testing::Test {
+    World world;
+    PhysicsWorld& physics = world.addSubsystem(std::make_unique<PhysicsWorld>());
+    GameObject& wall = [this]() -> GameObject& {
+        BuildScope scope(world);
+        GameObject& g = world.createObject("wall");
+        g.setTag("Enemy");
+        g.transform().setPosition({0, 0, 60});
+        g.addComponent<BoxCollider>().size = {40, 40, 2};
+        g.addComponent<game::DamageManager>().HP = 1000;
+        return g;
+    }();
+    GameObject& shooter = world.createObject("shooter");
+    game::WeaponLauncher& launcher = shooter.addComponent<game::WeaponLauncher>();
+
+    void fireOnce() {
+        launcher.Ammo = 1;
+        world.frame(0.2);
+        launcher.Shoot();
+        world.run(60, 1.0 / 60);
+    }
+    int hp() const { return wall.getComponent<game::DamageManager>()->HP; }
+};
+
+TEST_F(WeaponsRange, GunRoundHitsWhatItIsAimedAt) {
+    launcher.Missile = content::gunBulletPrefab();
+    launcher.Muzzle = content::muzzleFlashPrefab();
+    fireOnce();
+    EXPECT_EQ(hp(), 990);
+    EXPECT_EQ(world.find("Bullet"), nullptr);
+}
+
+TEST_F(WeaponsRange, MissileBlowsUpOnContactLeavingItsFireballAndDebris) {
+    launcher.Missile = content::missilePrefab();
+    fireOnce();
+    EXPECT_EQ(hp(), 940); // the blast, not the touch as well
+    EXPECT_EQ(world.find("Missile"), nullptr);
+    EXPECT_NE(world.find("Explosion"), nullptr);
+    EXPECT_NE(world.find("Debris"), nullptr);
+}
+
+} // namespace
