@@ -112,17 +112,17 @@ void wireHud(eng::World& world, game::JetController& jet, eng::Transform& root) 
 
 }
 
-// A round fire button that holds fire while pressed, with its ammunition read-out below it.
+// A round fire button that holds fire while pressed, with its ammunition read-out beside it.
 eng::Button& fireButton(eng::World& world, eng::Transform& parent, const char* name,
                         eng::Vec2 at, float size, const eng::Color& colour, eng::Text*& readout) {
     eng::GameObject& go = uiElement(world, name, parent, {0.5f, 0.5f}, at, {size, size});
     auto& plate = go.addComponent<eng::Image>();
     plate.sprite = eng::Sprites::circle();
     plate.color = colour;
-    auto& label = hud::addText(uiElement(world, "Ammo", go.transform(), {0.5f, 0}, {0, -28},
+    auto& label = hud::addText(uiElement(world, "Ammo", go.transform(), {0, 0.5f}, {-165, 0},
                                          {220, 50}),
                                "", 34);
-    label.alignment = eng::TextAnchor::MiddleCenter;
+    label.alignment = eng::TextAnchor::MiddleRight;
     label.raycastTarget = false;
     readout = &label;
     return go.addComponent<eng::Button>();

@@ -79,6 +79,9 @@ void buildCombatTest(eng::World& world) {
 
     FlightHud hud = buildFlightHud(world, *player.controller);
     hud.throttle->setValue(0.7f);
+    // Starting in the air: no brakes to show, and the gear hint has nothing to teach.
+    if (auto* brakes = player.controller->Brks.get()) brakes->setActive(false);
+    player.controller->tut = true;
     addCountdown(world, hud, 180);
     buildRadio(world, hud.root->transform());
     buildHitTex(world, hud.root->transform());
