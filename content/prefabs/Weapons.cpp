@@ -5,6 +5,7 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/TrailRenderer.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
@@ -70,10 +71,15 @@ eng::ParticleSystem& burst(eng::GameObject& g, int count, float speed, float siz
     return p;
 }
 
+constexpr int kRoundsLayer = 8; // gun rounds: they never hit one another
+
 eng::GameObject& buildBullet(eng::World& w) {
     eng::BuildScope scope(w);
     eng::GameObject& g = w.createObject("Bullet");
     g.setTag("Bullet");
+    // A stream of rounds would otherwise be swept against itself every physics step.
+    g.layer = kRoundsLayer;
+    if (auto* physics = eng::PhysicsWorld::of(w)) physics->setLayerCollision(kRoundsLayer, kRoundsLayer, false);
     flyingBody(g, 0.05f);
     g.addComponent<eng::SphereCollider>().radius = 0.3f;
     auto& mover = g.addComponent<game::MoverBullet>();

@@ -18,6 +18,21 @@ namespace eng {
 
 namespace physics_detail {
 
+// Broad-phase pairs pass when their filter bits and their object layers both allow them.
+struct LayerFilter : btOverlapFilterCallback {
+    const std::array<std::uint32_t, 32>* masks = nullptr;
+    static int layerOf(const btBroadphaseProxy* p) {
+        auto* o = static_cast<const btCollisionObject*>(p->m_clientObject);
+        return o ? o->getUserIndex2() & 31 : 0;
+    }
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+        const bool filters = (a->m_collisionFilterGroup & b->m_collisionFilterMask) != 0 &&
+                             (b->m_collisionFilterGroup & a->m_collisionFilterMask) != 0;
+        if (!filters || !masks) return filters;
+        return ((*masks)[static_cast<std::size_t>(layerOf(a))] >> layerOf(b) & 1u) != 0;
+    }
+};
+
 struct Bullet {
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
@@ -25,6 +40,7 @@ struct Bullet {
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     btEmptyShape empty;
+    LayerFilter layers;
 };
 
 Collider* Actor::colliderAt(int childIndex) const {
@@ -116,6 +132,24 @@ PhysicsWorld::PhysicsWorld() : bt_(std::make_unique<physics_detail::Bullet>()) {
     // Sleeping and waking stay in Bullet's hands, but the solver order is fixed: the same run
     // twice gives the same poses bit for bit.
     bt_->world.getSolverInfo().m_solverMode &= ~SOLVER_RANDMIZE_ORDER;
+    layerMasks_.fill(0xffffffffu);
+    bt_->layers.masks = &layerMasks_;
+    bt_->world.getPairCache()->setOverlapFilterCallback(&bt_->layers);
+}
+
+void PhysicsWorld::setLayerCollision(int a, int b, bool collide) {
+    const auto la = static_cast<std::uint32_t>(a & 31), lb = static_cast<std::uint32_t>(b & 31);
+    if (collide) {
+        layerMasks_[la] |= 1u << lb;
+        layerMasks_[lb] |= 1u << la;
+    } else {
+        layerMasks_[la] &= ~(1u << lb);
+        layerMasks_[lb] &= ~(1u << la);
+    }
+}
+
+bool PhysicsWorld::layersCollide(int a, int b) const {
+    return (layerMasks_[static_cast<std::size_t>(a & 31)] >> (b & 31) & 1u) != 0;
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -415,6 +449,7 @@ void PhysicsWorld::addToWorld(Actor& a) {
         // Kinematic pieces must meet scenery too: the player's jet is moved by its transform.
         group = btBroadphaseProxy::KinematicFilter;
     }
+    a.object->setUserIndex2(a.poseObject ? a.poseObject->layer & 31 : 0);
     bt_->world.addRigidBody(a.object.get(), group, mask);
     a.inWorld = true;
     applyIgnores(a);

@@ -1,4 +1,7 @@
 #pragma once
+
+#include <array>
+#include <cstdint>
 // The simulation of one World: gravity, rigid bodies, colliders, contacts, triggers and scene
 // queries, on Bullet. Each fixed step it takes in what behaviours moved, steps exactly once by
 // the fixed step, writes the bodies' new poses back into their transforms, and only then tells
@@ -63,6 +66,11 @@ public:
 
     // Stops (or restarts) contacts between the bodies of two colliders.
     void ignoreCollision(Collider& a, Collider& b, bool ignore = true);
+    // Whether bodies on two object layers (0..31, GameObject::layer) collide; all do at first.
+    // Lets a swarm of projectiles pass through one another without being swept against each
+    // other every step.
+    void setLayerCollision(int a, int b, bool collide);
+    bool layersCollide(int a, int b) const;
     bool collisionIgnored(const Collider& a, const Collider& b) const;
 
     // Subsystem
@@ -117,6 +125,7 @@ private:
     std::unordered_set<std::uint64_t> touching_;
     std::unordered_set<std::uint64_t> touchingNext_;
     std::vector<PendingContact> events_;
+    std::array<std::uint32_t, 32> layerMasks_;
 };
 
 // Shortcuts for behaviours: the World's physics, or nothing when it has none.
