@@ -8,6 +8,7 @@ packages=(
   libglm-dev libcli11-dev nlohmann-json3-dev libsqlite3-dev
   libsdl2-dev libbullet-dev libepoxy-dev libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libgl1-mesa-dri libegl-mesa0 libegl1
   fonts-dejavu-core xvfb xauth
 )
 
