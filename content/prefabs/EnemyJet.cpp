@@ -1,5 +1,7 @@
 #include "content/prefabs/EnemyJet.h"
 
+#include "content/prefabs/JetRoll.h"
+
 #include <memory>
 
 #include "content/prefabs/JetCatalogue.h"
@@ -22,30 +24,6 @@ namespace content {
 namespace {
 
 using eng::Vec3;
-
-// Barrel rolls right and left on "Multiroling" / "MultirolingN"; a roll always finishes its
-// turn before the model levels out again.
-std::shared_ptr<const eng::AnimatorController> enemyRollController() {
-    static const auto controller = [] {
-        auto c = std::make_shared<eng::AnimatorController>();
-        c->parameters = {{"Multiroling"}, {"MultirolingN"}};
-        eng::Motion right = eng::motion::barrelRoll({0, 0, 1}, -360, 1.0f);
-        right.loop = true;
-        eng::Motion left = eng::motion::barrelRoll({0, 0, 1}, 360, 1.0f);
-        left.loop = true;
-        c->states = {{"Level", {}, 1.0f}, {"RollRight", right, 1.0f}, {"RollLeft", left, 1.0f}};
-        using C = eng::AnimatorCondition;
-        c->transitions = {
-            {"", "RollRight", {C::isTrue("Multiroling")}},
-            {"", "RollLeft", {C::isTrue("MultirolingN")}},
-            {"RollRight", "Level", {C::isFalse("Multiroling")}, true, 1.0f},
-            {"RollLeft", "Level", {C::isFalse("MultirolingN")}, true, 1.0f},
-        };
-        c->defaultState = "Level";
-        return c;
-    }();
-    return controller;
-}
 
 // A short orange fireball and dark smoke puff, left behind where the jet dies.
 eng::Prefab deathEffect() {
@@ -127,7 +105,7 @@ EnemyJet buildEnemyJetCarrier(eng::World& world, JetKind kind, eng::GameObject* 
     e.model->transform().setParent(&e.jet->transform(), false);
     foldGear(*e.model);
     auto& roll = e.model->addComponent<eng::Animator>();
-    roll.controller = enemyRollController();
+    roll.controller = jetRollController(1.0f);
 
     e.ai = &e.jet->addComponent<game::EnemyJetAI>();
     e.ai->jet = &roll;

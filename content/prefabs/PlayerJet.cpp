@@ -4,6 +4,7 @@
 
 #include "content/prefabs/JetCatalogue.h"
 #include "content/prefabs/Exhaust.h"
+#include "content/prefabs/JetRoll.h"
 #include "content/prefabs/JetModel.h"
 #include "content/sounds/SoundKit.h"
 #include "engine/anim/Animation.h"
@@ -28,27 +29,6 @@ using eng::Vec3;
 eng::GameObject* part(eng::GameObject& model, const char* name) {
     eng::Transform* t = findPart(model.transform(), name);
     return t ? &t->gameObject() : nullptr;
-}
-
-// Barrel rolls right and left on "Multiroling" / "MultirolingN".
-std::shared_ptr<eng::AnimatorController> rollController() {
-    auto c = std::make_shared<eng::AnimatorController>();
-    c->parameters = {{"Multiroling"}, {"MultirolingN"}};
-    eng::Motion right = eng::motion::barrelRoll({0, 0, 1}, -360, 1.2f);
-    right.loop = true;
-    eng::Motion left = eng::motion::barrelRoll({0, 0, 1}, 360, 1.2f);
-    left.loop = true;
-    c->states = {{"Level", {}, 1.0f}, {"RollRight", right, 1.0f}, {"RollLeft", left, 1.0f}};
-    using C = eng::AnimatorCondition;
-    c->transitions = {
-        {"", "RollRight", {C::isTrue("Multiroling")}},
-        {"", "RollLeft", {C::isTrue("MultirolingN")}},
-        // A roll always ends level: it finishes its turn before it stops.
-        {"RollRight", "Level", {C::isFalse("Multiroling")}, true, 1.0f},
-        {"RollLeft", "Level", {C::isFalse("MultirolingN")}, true, 1.0f},
-    };
-    c->defaultState = "Level";
-    return c;
 }
 
 // A gear leg folds up about its hinge in one second; played backwards it comes down.
@@ -91,7 +71,7 @@ PlayerJet buildPlayerJet(eng::World& world, int variant, const PlayerWeaponTempl
     eng::GameObject& model = buildJetVariant(world, variant);
     model.transform().setParent(&root.transform(), false);
     auto& roll = model.addComponent<eng::Animator>();
-    roll.controller = rollController();
+    roll.controller = jetRollController(1.2f);
 
     eng::GameObject& hull = world.createObject("Hull", &root.transform());
     hull.setTag("Player");

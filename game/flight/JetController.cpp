@@ -9,6 +9,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/ui/Image.h"
 #include "game/flight/CamController.h"
+#include "game/flight/ControlSurfaceRig.h"
 #include "game/flight/JetFlight.h"
 #include "game/state/MissionHud.h"
 
@@ -25,9 +26,6 @@ bool active(const eng::Handle<eng::GameObject>& h) {
 eng::Vec3 localEuler(const eng::Handle<eng::GameObject>& h) {
     auto* o = h.get();
     return o ? o->transform().localEulerAngles() : eng::Vec3(0.0f);
-}
-void setLocalEuler(const eng::Handle<eng::GameObject>& h, const eng::Vec3& e) {
-    if (auto* o = h.get()) o->transform().setLocalEulerAngles(e);
 }
 void setLocalHeight(const eng::Handle<eng::GameObject>& h, float y) {
     if (auto* o = h.get()) {
@@ -167,21 +165,7 @@ void JetController::steerAndMove(float t, float dt) {
     transform().setLocalEulerAngles(rot);
 }
 
-void JetController::moveSurfaces(float dt) {
-    flight::ControlSurfaces c{srot, LArot, RArot, RadrRot, RadrRot2};
-    flight::steerSurfaces(c, input, dt);
-    srot = c.stabilizer;
-    LArot = c.leftAileron;
-    RArot = c.rightAileron;
-    RadrRot = c.rudder;
-    RadrRot2 = c.rudder2;
-    setLocalEuler(stablizers, srot);
-    setLocalEuler(stablizers1, srot);
-    setLocalEuler(LeftAlliron, LArot);
-    setLocalEuler(RightAlliron, RArot);
-    setLocalEuler(Radr, RadrRot);
-    setLocalEuler(Radr2, RadrRot2);
-}
+void JetController::moveSurfaces(float dt) { flight::moveControlSurfaces(*this, input, dt); }
 
 void JetController::roll(bool right) {
     if (auto* anim = F16.get()) {

@@ -3,7 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/TiltCalibrator.h"
-#include "game/flight/JetFlight.h"
+#include "game/flight/ControlSurfaceRig.h"
 
 namespace game {
 
@@ -11,9 +11,6 @@ namespace {
 eng::Vec3 localEuler(const eng::Handle<eng::GameObject>& h) {
     auto* o = h.get();
     return o ? o->transform().localEulerAngles() : eng::Vec3(0.0f);
-}
-void setLocalEuler(const eng::Handle<eng::GameObject>& h, const eng::Vec3& e) {
-    if (auto* o = h.get()) o->transform().setLocalEulerAngles(e);
 }
 } // namespace
 
@@ -87,19 +84,7 @@ void JetController1::update() {
     rot.z = eng::math::lerpAngle(rot.z, input.x * -45, 2 * dt);
     transform().setLocalEulerAngles(rot);
 
-    flight::ControlSurfaces c{srot, LArot, RArot, RadrRot, RadrRot2};
-    flight::steerSurfaces(c, input, dt);
-    srot = c.stabilizer;
-    LArot = c.leftAileron;
-    RArot = c.rightAileron;
-    RadrRot = c.rudder;
-    RadrRot2 = c.rudder2;
-    setLocalEuler(stablizers, srot);
-    setLocalEuler(stablizers1, srot);
-    setLocalEuler(LeftAlliron, LArot);
-    setLocalEuler(RightAlliron, RArot);
-    setLocalEuler(Radr, RadrRot);
-    setLocalEuler(Radr2, RadrRot2);
+    flight::moveControlSurfaces(*this, input, dt);
     moveInBox(dt);
 }
 
