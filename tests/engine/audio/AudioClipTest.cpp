@@ -17,6 +17,7 @@ template <class Sample>
 std::vector<std::uint8_t> wavBytes(int format, int channels, int rate,
                                    const std::vector<Sample>& samples) {
     std::vector<std::uint8_t> b;
+    b.reserve(44 + samples.size() * sizeof(Sample)); // header + data: no regrowth
     auto put = [&](const void* p, std::size_t n) {
         auto* c = static_cast<const std::uint8_t*>(p);
         b.insert(b.end(), c, c + n);
