@@ -164,7 +164,11 @@ int runGame(const Options& o, const eng::SceneRegistry& scenes, std::ostream& ou
     if (o.report) {
         auto report = buildReport(world, frames);
         report["fps"] = wallSeconds > 0 ? static_cast<double>(frames) / wallSeconds : 0.0;
-        if (renderer) report["drawCalls"] = renderer->stats().drawCalls;
+        if (renderer) {
+            report["drawCalls"] = renderer->stats().drawCalls;
+            report["triangles"] = renderer->stats().triangles;
+            report["instances"] = renderer->stats().instances;
+        }
         out << report.dump() << std::endl;
     }
     return code;

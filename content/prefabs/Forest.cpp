@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "content/meshes/MeshBuilder.h"
 #include "content/meshes/Noise.h"
 #include "content/meshes/Trees.h"
 #include "engine/core/Random.h"
@@ -24,14 +25,36 @@ bool nearAirfield(const TerrainParams& t, float x, float z, float clearance) {
     return std::abs(x) < t.airfieldHalfSize.x + clearance && std::abs(z) < t.airfieldHalfSize.y + clearance;
 }
 
+// What a tree of each kind is reduced to far away, where it covers a few pixels: one cone or
+// blob of its average colour, kept inside the near tree's outline.
+eng::MeshPtr farTreeMesh(TreeKind kind) {
+    MeshBuilder b("far tree");
+    switch (kind) {
+    case TreeKind::Conifer:
+        b.cylinder({0, 1.0f, 0}, {0, 9.8f, 0}, 2.7f, 0.0f, 5, rgb(44, 90, 50));
+        break;
+    case TreeKind::Broadleaf:
+        b.cylinder({0, 0, 0}, {0, 4.0f, 0}, 0.45f, 0.4f, 3, rgb(92, 66, 44));
+        b.sphere({0, 6.6f, 0}, {3.3f, 2.9f, 3.3f}, 3, 6, rgb(74, 122, 52));
+        break;
+    case TreeKind::Poplar:
+        b.cylinder({0, 0, 0}, {0, 2.5f, 0}, 0.35f, 0.3f, 3, rgb(92, 66, 44));
+        b.sphere({0, 7.0f, 0}, {1.8f, 5.2f, 1.8f}, 3, 5, rgb(82, 128, 56));
+        break;
+    }
+    return b.share();
+}
+
 } // namespace
 
 eng::GameObject& buildForest(eng::World& world, const HeightField& field, const TerrainParams& terrain,
                              const ForestParams& params) {
     eng::GameObject& root = world.createObject("Forest");
-    std::array<eng::MeshPtr, 3> meshes;
-    for (std::size_t k = 0; k < meshes.size(); ++k)
+    std::array<eng::MeshPtr, 3> meshes, farMeshes;
+    for (std::size_t k = 0; k < meshes.size(); ++k) {
         meshes[k] = std::make_shared<eng::Mesh>(buildTreeMesh(kAllTreeKinds[k]));
+        farMeshes[k] = farTreeMesh(kAllTreeKinds[k]);
+    }
     eng::Material leaves;
     leaves.shininess = 0.05f;
 
@@ -57,6 +80,7 @@ eng::GameObject& buildForest(eng::World& world, const HeightField& field, const 
         tree.transform().setLocalScale(eng::Vec3(rng.range(0.8f, 1.5f)));
         auto& r = tree.addComponent<eng::MeshRenderer>();
         r.mesh = meshes[kind];
+        r.lods = {{params.farTreeDistance, farMeshes[kind]}};
         r.material = leaves;
     }
     return root;

@@ -19,6 +19,7 @@ struct ForestParams {
     int attempts = 7000;     // candidate spots; only suitable ground keeps a tree
     float meadowShare = 0.06f; // chance a meadow spot outside the woods gets a tree
     float airfieldClearance = 50.0f; // kept clear around the airfield shelf
+    float farTreeDistance = 350.0f;  // from here on a tree is drawn as its coarse stand-in
 };
 
 // Builds the trees under a "Forest" root and returns the root.

@@ -1,6 +1,8 @@
 #pragma once
 // Draws a mesh with a material at its object's transform.
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -9,10 +11,27 @@ namespace eng {
 
 class MeshRenderer : public Component {
 public:
+    // A coarser stand-in drawn when the object is at least `distance` from the camera.
+    struct Lod {
+        float distance = 0.0f;
+        MeshPtr mesh;
+    };
+
     MeshPtr mesh;
     Material material;
     bool enabled = true;
     bool castShadows = true;
+    // Nearest first. The renderer takes the last one the camera is far enough away for, else
+    // `mesh`; culling always uses the bounds of `mesh`, so a stand-in must fit inside them.
+    std::vector<Lod> lods;
+
+    // The mesh to draw seen from `distance` (from the camera to the centre of `mesh`).
+    const MeshPtr& meshAt(float distance) const {
+        const MeshPtr* pick = &mesh;
+        for (const Lod& l : lods)
+            if (distance >= l.distance && l.mesh && !l.mesh->indices.empty()) pick = &l.mesh;
+        return *pick;
+    }
 };
 
 } // namespace eng

@@ -27,6 +27,9 @@ Color scaled(const Color& c, float k) {
     return {c.r * k, c.g * k, c.b * k, c.a};
 }
 
+// Up to here a highlight is broad and faint enough to be worked out per vertex.
+constexpr float kMatteShininess = 0.25f;
+
 void setBlend(BlendMode mode) {
     switch (mode) {
     case BlendMode::Opaque:
@@ -46,7 +49,9 @@ void setBlend(BlendMode mode) {
 
 // Everything that exists only with a GL context.
 struct Renderer::Gl {
-    GlProgram mesh{"mesh", shaders::meshVertex, shaders::meshFragment};
+    GlProgram mesh{"mesh", shaders::meshVertex.c_str(), shaders::meshFragment.c_str()};
+    GlProgram matteMesh{"matte mesh", shaders::matteMeshVertex.c_str(),
+                        shaders::matteMeshFragment.c_str()};
     GlProgram sky{"sky", shaders::skyVertex, shaders::skyFragment};
     GlProgram billboard{"billboard", shaders::billboardVertex, shaders::billboardFragment};
     GlProgram ui{"ui", shaders::uiVertex, shaders::uiFragment};
@@ -171,16 +176,46 @@ void Renderer::present(World& world) {
     stats_ = building_;
     if (++gl_->framesSinceSweep >= 120) {
         gl_->cache.sweep();
+        std::erase_if(bounds_, [](const auto& kv) { return kv.second.source.expired(); });
         gl_->framesSinceSweep = 0;
     }
 }
 
 void Renderer::collectMeshes(World& world) {
-    items_.clear();
+    candidates_.clear();
     for (MeshRenderer* r : world.findObjectsOfType<MeshRenderer>()) {
         if (!r->enabled || !r->mesh || r->mesh->indices.empty()) continue;
-        frameMeshes_.emplace(r->mesh.get(), r->mesh);
-        items_.push_back({r->mesh.get(), &r->material, r->transform().localToWorldMatrix()});
+        const Mat4 model = r->transform().localToWorldMatrix();
+        candidates_.push_back({r, model, transformed(localBounds(r->mesh), model)});
+    }
+}
+
+const Sphere& Renderer::localBounds(const std::shared_ptr<const Mesh>& mesh) {
+    CachedBounds& c = bounds_[mesh.get()];
+    const auto source = c.source.lock();
+    if (source.get() != mesh.get() || c.version != mesh->version) {
+        c.sphere = boundingSphere(*mesh);
+        c.version = mesh->version;
+        c.source = mesh;
+    }
+    return c.sphere;
+}
+
+// What the camera cannot show never reaches the driver: meshes outside its view, and meshes
+// wholly past the end of the fog, where the fog colour the sky shows anyway would cover them.
+void Renderer::cullMeshes(const Camera& cam, const Mat4& viewProj) {
+    items_.clear();
+    const Frustum frustum(viewProj);
+    const Vec3 eye = cam.transform().position();
+    const float fogOut = std::max(settings_.fogStart, settings_.fogEnd);
+    for (const Candidate& c : candidates_) {
+        if (!frustum.intersects(c.bounds)) continue;
+        const float distance = glm::length(c.bounds.center - eye);
+        if (settings_.fog && c.renderer->material.fog && distance - c.bounds.radius > fogOut)
+            continue;
+        const MeshPtr& mesh = c.renderer->meshAt(distance);
+        frameMeshes_.emplace(mesh.get(), mesh);
+        items_.push_back({mesh.get(), &c.renderer->material, c.model});
     }
 }
 
@@ -219,6 +254,7 @@ void Renderer::drawCamera(World& world, Camera& cam) {
 
     const Mat4 viewProj = cam.projectionMatrix() * cam.worldToCameraMatrix();
     const Vec3 eye = cam.transform().position();
+    cullMeshes(cam, viewProj);
     queue_.build(items_, eye);
     glBindBuffer(GL_ARRAY_BUFFER, gl_->instanceBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(queue_.models.size() * sizeof(Mat4)),
@@ -253,7 +289,7 @@ void Renderer::drawCamera(World& world, Camera& cam) {
 void Renderer::applyFrameUniforms(Camera& cam, const Mat4& viewProj) {
     const Vec3 eye = cam.transform().position();
     const Vec4 fog{settings_.fogStart, settings_.fogEnd, settings_.fog ? 1.0f : 0.0f, 0.0f};
-    for (GlProgram* p : {&gl_->mesh, &gl_->billboard}) {
+    for (GlProgram* p : {&gl_->mesh, &gl_->matteMesh, &gl_->billboard}) {
         p->use();
         p->set("uViewProj", viewProj);
         p->set("uEye", eye);
@@ -269,22 +305,31 @@ void Renderer::applyFrameUniforms(Camera& cam, const Mat4& viewProj) {
 }
 
 void Renderer::drawBatches(const std::vector<DrawBatch>& batches) {
-    GlProgram& p = gl_->mesh;
+    GlProgram* current = nullptr;
     for (const DrawBatch& b : batches) {
         const Material& m = *b.material;
         auto it = frameMeshes_.find(b.mesh);
         if (it == frameMeshes_.end()) continue;
         const GpuMesh& g = gl_->cache.mesh(it->second, gl_->instanceBuffer);
         if (g.indexCount == 0) continue;
+        const float shininess = std::clamp(m.shininess, 0.0f, 1.0f);
+        const GLuint texture = gl_->cache.texture(m.texture);
+        const bool matte = m.blend == BlendMode::Opaque && shininess <= kMatteShininess &&
+                           texture == gl_->cache.texture(nullptr);
+        GlProgram& p = matte ? gl_->matteMesh : gl_->mesh;
+        if (&p != current) {
+            p.use();
+            current = &p;
+        }
         setBlend(m.blend);
         p.set("uColor", m.color);
         p.set("uEmission", m.emission);
         p.set("uLit", m.lit ? 1 : 0);
         p.set("uFogOn", m.fog ? 1 : 0);
         p.set("uAdditive", m.blend == BlendMode::Additive ? 1 : 0);
-        p.set("uShininess", std::clamp(m.shininess, 0.0f, 1.0f));
+        p.set("uShininess", shininess);
         glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, gl_->cache.texture(m.texture));
+        glBindTexture(GL_TEXTURE_2D, texture);
         glBindVertexArray(g.vao);
         glBindBuffer(GL_ARRAY_BUFFER, gl_->instanceBuffer);
         const std::size_t base = std::size_t{b.firstInstance} * sizeof(Mat4);

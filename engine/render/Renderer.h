@@ -14,6 +14,7 @@
 #include "engine/core/Subsystem.h"
 #include "engine/render/Billboards.h"
 #include "engine/render/FrameSources.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/RenderSettings.h"
 
@@ -21,6 +22,7 @@ namespace eng {
 
 class Camera;
 class DrawList;
+class MeshRenderer;
 
 // What the renderer draws into: the window (or an offscreen surface) with its GL context.
 class RenderSurface {
@@ -69,6 +71,8 @@ private:
     struct Gl;
     void drawCamera(World& world, Camera& cam);
     void collectMeshes(World& world);
+    void cullMeshes(const Camera& cam, const Mat4& viewProj);
+    const Sphere& localBounds(const std::shared_ptr<const Mesh>& mesh);
     void collectEffects(World& world, const BillboardView& view);
     void applyFrameUniforms(Camera& cam, const Mat4& viewProj);
     void drawBatches(const std::vector<DrawBatch>& batches);
@@ -84,8 +88,22 @@ private:
     Handle<Camera> current_;
     std::unique_ptr<Gl> gl_;
 
-    // Per frame, kept to reuse their memory.
+    // Per frame, kept to reuse their memory: every mesh renderer of the scene with its world
+    // bounds, then per camera the ones it can see.
+    struct Candidate {
+        const MeshRenderer* renderer = nullptr;
+        Mat4 model{1.0f};
+        Sphere bounds;
+    };
+    std::vector<Candidate> candidates_;
     std::vector<DrawItem> items_;
+    // Bounds of each mesh in its own space, worked out again when its version changes.
+    struct CachedBounds {
+        std::uint64_t version = 0;
+        std::weak_ptr<const Mesh> source;
+        Sphere sphere;
+    };
+    std::unordered_map<const Mesh*, CachedBounds> bounds_;
     // Keeps this frame's meshes alive and findable from the batches' plain pointers.
     std::unordered_map<const Mesh*, std::shared_ptr<const Mesh>> frameMeshes_;
     RenderQueue queue_;

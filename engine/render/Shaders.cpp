@@ -2,6 +2,8 @@
 
 namespace eng::shaders {
 
+namespace {
+
 // Shared lighting and fog. The sun's `uSunDir` is the direction the light travels.
 #define ZR_LIGHTING                                                                                \
     "uniform vec3 uEye;\n"                                                                         \
@@ -18,17 +20,25 @@ namespace eng::shaders {
     "    return f * (2.0 - f);\n" /* eases in: haze thickens quickly, then levels off */           \
     "}\n"
 
-const char* const meshVertex = R"(#version 330 core
+// The mesh program comes in two builds. The full one lights every pixel and samples the
+// texture. The matte one serves untextured opaque surfaces with a broad, faint highlight: it
+// lights per vertex, which looks the same on them and spares every pixel the work (a
+// software rasteriser runs both sides of a branch, so this cannot be a uniform switch).
+const char* const kMeshVertexBody = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aUv;
 layout(location = 4) in mat4 aModel; // per instance, locations 4..7
 uniform mat4 uViewProj;
+uniform int uLit;
+uniform float uShininess;
 out vec3 vWorldPos;
 out vec3 vNormal;
 out vec4 vColor;
 out vec2 vUv;
+out vec3 vLight;    // matte: what the surface colour is multiplied by
+out vec3 vSpecular; // matte: added on top
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
     vWorldPos = world.xyz;
@@ -40,15 +50,31 @@ void main() {
     vNormal = cofactor * aNormal * sign(dot(m[0], cofactor[0]));
     vColor = aColor;
     vUv = aUv;
+    vLight = vec3(1.0);
+    vSpecular = vec3(0.0);
+#if !PER_PIXEL
+    if (uLit != 0) {
+        vec3 n = normalize(vNormal);
+        vec3 toSun = -uSunDir;
+        vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+        vLight = ambient + uSunColor * max(dot(n, toSun), 0.0);
+        vec3 h = normalize(toSun + normalize(uEye - vWorldPos));
+        float power = mix(8.0, 96.0, uShininess);
+        vSpecular = uSunColor * pow(max(dot(n, h), 0.0), power) * uShininess * 0.6 *
+                    step(0.0, dot(n, toSun));
+    }
+#endif
     gl_Position = uViewProj * world;
 }
 )";
 
-const char* const meshFragment = "#version 330 core\n" ZR_LIGHTING R"(
+const char* const kMeshFragmentBody = R"(
 in vec3 vWorldPos;
 in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUv;
+in vec3 vLight;
+in vec3 vSpecular;
 uniform vec4 uColor;
 uniform vec4 uEmission;
 uniform sampler2D uTexture;
@@ -58,6 +84,7 @@ uniform int uAdditive;
 uniform float uShininess;
 out vec4 outColor;
 void main() {
+#if PER_PIXEL
     vec4 base = vColor * uColor * texture(uTexture, vUv);
     vec3 rgb = base.rgb;
     if (uLit != 0) {
@@ -71,6 +98,10 @@ void main() {
         float spec = pow(max(dot(n, h), 0.0), power) * uShininess * 0.6 * step(0.0, dot(n, toSun));
         rgb = rgb * (ambient + uSunColor * diffuse) + uSunColor * spec;
     }
+#else
+    vec4 base = vColor * uColor;
+    vec3 rgb = base.rgb * vLight + vSpecular;
+#endif
     rgb += uEmission.rgb;
     if (uFogOn != 0) {
         float f = fogAmount(vWorldPos);
@@ -80,6 +111,17 @@ void main() {
     outColor = vec4(rgb, base.a);
 }
 )";
+
+} // namespace
+
+#define ZR_FULL "#version 330 core\n#define PER_PIXEL 1\n" ZR_LIGHTING
+#define ZR_MATTE "#version 330 core\n#define PER_PIXEL 0\n" ZR_LIGHTING
+const std::string meshVertex = std::string(ZR_FULL) + kMeshVertexBody;
+const std::string meshFragment = std::string(ZR_FULL) + kMeshFragmentBody;
+const std::string matteMeshVertex = std::string(ZR_MATTE) + kMeshVertexBody;
+const std::string matteMeshFragment = std::string(ZR_MATTE) + kMeshFragmentBody;
+#undef ZR_FULL
+#undef ZR_MATTE
 
 const char* const skyVertex = R"(#version 330 core
 uniform mat4 uInvViewProj; // rotation-only view

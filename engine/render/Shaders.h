@@ -1,10 +1,15 @@
 #pragma once
 // GLSL 3.30 sources of the renderer's programs.
 
+#include <string>
+
 namespace eng::shaders {
 
-extern const char* const meshVertex;
-extern const char* const meshFragment;
+// Meshes lit per pixel, and untextured, opaque, matte ones lit per vertex.
+extern const std::string meshVertex;
+extern const std::string meshFragment;
+extern const std::string matteMeshVertex;
+extern const std::string matteMeshFragment;
 extern const char* const skyVertex;
 extern const char* const skyFragment;
 extern const char* const billboardVertex;

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "MeshChecks.h"
 #include "engine/core/World.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace content {
@@ -26,6 +28,29 @@ TEST(ForestTest, TreesGrowOnGrassAndForestOnlyAndShareThreeMeshes) {
         meshes.insert(tree->gameObject().getComponent<eng::MeshRenderer>()->mesh.get());
     }
     EXPECT_EQ(meshes.size(), 3u);
+}
+
+// Far trees are drawn as stand-ins; culling goes by the near tree's outline, so a stand-in
+// that poked out of it could vanish at the edge of the view while still on screen.
+TEST(ForestTest, FarStandInsAreCheapAndFitInsideTheTree) {
+    const TerrainParams terrain;
+    const HeightField field = generateTerrain(terrain);
+    eng::World world;
+    buildForest(world, field, terrain);
+    std::set<const eng::MeshRenderer*> kinds;
+    std::set<const eng::Mesh*> seen;
+    for (eng::MeshRenderer* r : world.findObjectsOfType<eng::MeshRenderer>())
+        if (seen.insert(r->mesh.get()).second) kinds.insert(r);
+    ASSERT_EQ(kinds.size(), 3u);
+    for (const eng::MeshRenderer* r : kinds) {
+        ASSERT_EQ(r->lods.size(), 1u);
+        const eng::Mesh& far = *r->lods[0].mesh;
+        EXPECT_TRUE(testing::wellFormed(far));
+        EXPECT_LT(far.triangleCount() * 3, r->mesh->triangleCount());
+        const eng::Sphere near = eng::boundingSphere(*r->mesh);
+        for (const eng::Vec3& p : far.positions)
+            EXPECT_LE(glm::length(p - near.center), near.radius + 1e-3f);
+    }
 }
 
 } // namespace

@@ -112,8 +112,10 @@ TEST_F(RendererTest, ManyCopiesOfOneMeshCostOneDrawAndTheSkyFillsTheRest) {
         place(box, {static_cast<float>(i % 20) * 3 - 30, -4, static_cast<float>(i / 20) * 3});
     world->frame(1.0 / 60);
     EXPECT_EQ(renderer->stats().drawCalls, 2); // the instanced boxes and the sky
-    EXPECT_EQ(renderer->stats().instances, 200);
-    EXPECT_EQ(renderer->stats().triangles, 200 * 12);
+    // The nearest rows reach past the sides of the view; those copies are never sent.
+    EXPECT_GT(renderer->stats().instances, 150);
+    EXPECT_LT(renderer->stats().instances, 200);
+    EXPECT_EQ(renderer->stats().triangles, renderer->stats().instances * 12);
     // Up in the sky it is deeper blue than at the horizon.
     const Rgb top = pixel(80, 2);
     EXPECT_GT(top.b, top.r + 40);
