@@ -18,4 +18,13 @@ struct LineData {
     BlendMode blend = BlendMode::Alpha;
 };
 
+// Copies the look fields a line or trail renderer exposes (colours, widths, blend).
+template <class Renderer> void copyLineStyle(const Renderer& r, LineData& d) {
+    d.startColor = r.startColor;
+    d.endColor = r.endColor;
+    d.startWidth = r.startWidth;
+    d.endWidth = r.endWidth;
+    d.blend = r.blend;
+}
+
 } // namespace eng

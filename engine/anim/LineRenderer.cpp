@@ -32,11 +32,7 @@ void LineRenderer::setPositions(std::vector<Vec3> points) {
 
 const LineData& LineRenderer::data() const {
     data_.useWorldSpace = useWorldSpace;
-    data_.startColor = startColor;
-    data_.endColor = endColor;
-    data_.startWidth = startWidth;
-    data_.endWidth = endWidth;
-    data_.blend = blend;
+    copyLineStyle(*this, data_);
     return data_;
 }
 

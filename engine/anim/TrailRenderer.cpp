@@ -47,11 +47,7 @@ void TrailRenderer::lateUpdate() {
 
 const LineData& TrailRenderer::data() const {
     data_.useWorldSpace = true;
-    data_.startColor = startColor;
-    data_.endColor = endColor;
-    data_.startWidth = startWidth;
-    data_.endWidth = endWidth;
-    data_.blend = blend;
+    copyLineStyle(*this, data_);
     return data_;
 }
 
