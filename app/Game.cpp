@@ -151,6 +151,7 @@ int runGame(const Options& o, const eng::SceneRegistry& scenes, std::ostream& ou
     eng::SdlEventPump* pump = window ? &addEventPump(world, *window) : nullptr;
     installEngineSystems(world, pump);
     eng::Renderer* renderer = window ? &addRenderer(world, *window) : nullptr;
+    if (renderer) renderer->keepLastFrame(!o.screenshot.empty());
     world.loadSceneNow(*world.scenes().byIndex(scene->buildIndex));
     if (!o.autopilot.empty()) content::startAutopilot(world, o.autopilot);
 

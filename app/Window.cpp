@@ -35,9 +35,13 @@ void requestCoreContext() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    // The renderer draws into its own multisampled buffers, so the window needs no depth
-    // buffer and no samples of its own: the picture is the same on every window system.
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    // With multisampling the renderer draws into buffers of its own; without, it draws in
+    // the window, which then needs a depth buffer. The window never multisamples itself.
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
 }
 } // namespace

@@ -22,6 +22,28 @@ void slab(MeshBuilder& b, float x0, float z0, float x1, float z1, float bottom, 
           {(x1 - x0) / 2, (top - bottom) / 2, (z1 - z0) / 2}, c);
 }
 
+// The paved layers lie on top of each other (paint on asphalt on shoulder, taxiway over
+// apron). Drawing the highest triangles first lets the depth test drop the covered layers
+// before they are shaded, instead of painting every layer and then the one above it.
+void highestFirst(eng::Mesh& m) {
+    const std::size_t n = m.indices.size() / 3;
+    std::vector<std::size_t> order(n);
+    std::vector<float> height(n);
+    for (std::size_t t = 0; t < n; ++t) {
+        order[t] = t;
+        for (int k = 0; k < 3; ++k)
+            height[t] += m.positions[m.indices[3 * t + static_cast<std::size_t>(k)]].y;
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return height[a] > height[b]; });
+    std::vector<std::uint32_t> sorted;
+    sorted.reserve(m.indices.size());
+    for (std::size_t t : order)
+        sorted.insert(sorted.end(), m.indices.begin() + static_cast<std::ptrdiff_t>(3 * t),
+                      m.indices.begin() + static_cast<std::ptrdiff_t>(3 * t + 3));
+    m.indices = std::move(sorted);
+}
+
 } // namespace
 
 eng::Mesh buildRunwayMesh(const RunwayLayout& L) {
@@ -71,7 +93,9 @@ eng::Mesh buildRunwayMesh(const RunwayLayout& L) {
         const float z = L.apronMin.y + 50 + static_cast<float>(i) * 80;
         patch(b, L.apronMin.x + 60, z - 0.3f, L.apronMax.x - 10, z + 0.3f, paint - 0.03f, yellow);
     }
-    return b.take();
+    eng::Mesh mesh = b.take();
+    highestFirst(mesh);
+    return mesh;
 }
 
 eng::Mesh buildHangarMesh(float width, float depth, float height) {

@@ -21,17 +21,18 @@ void FrameTarget::release() {
     width_ = height_ = 0;
 }
 
-bool FrameTarget::ensure(int width, int height, int samples) {
+void FrameTarget::ensure(int width, int height, int samples) {
     width = std::max(width, 1);
     height = std::max(height, 1);
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     samples = std::clamp(samples, 0, static_cast<int>(maxSamples));
-    if (msaaFbo_ && width == width_ && height == height_ && samples == samples_) return true;
+    if (width == width_ && height == height_ && samples == requested_) return;
     release();
     width_ = width;
     height_ = height;
-    samples_ = samples;
+    requested_ = samples_ = samples;
+    if (samples == 0) return; // the window's buffers
 
     glGenRenderbuffers(1, &msaaColor_);
     glBindRenderbuffer(GL_RENDERBUFFER, msaaColor_);
@@ -55,11 +56,13 @@ bool FrameTarget::ensure(int width, int height, int samples) {
     const bool resolveOk = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!msaaOk || !resolveOk) {
-        log::error("the graphics driver refused the frame buffers");
+        log::warning("the graphics driver refused the multisampled frame buffers; drawing without "
+                  "multisampling");
         release();
-        return false;
+        width_ = width;
+        height_ = height;
+        samples_ = 0;
     }
-    return true;
 }
 
 void FrameTarget::bindForDrawing() const {
@@ -68,6 +71,7 @@ void FrameTarget::bindForDrawing() const {
 }
 
 void FrameTarget::resolveAndShow() const {
+    if (drawsInWindow()) return;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, msaaFbo_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo_);
     glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
@@ -82,8 +86,9 @@ void FrameTarget::resolveAndShow() const {
 std::vector<std::uint8_t> FrameTarget::readPixels() const {
     const auto w = static_cast<std::size_t>(width_), h = static_cast<std::size_t>(height_);
     std::vector<std::uint8_t> bottomUp(w * h * 4), topDown(w * h * 4);
-    if (!resolveFbo_) return {};
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo_);
+    if (!width_ || (!drawsInWindow() && !resolveFbo_)) return {};
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, drawsInWindow() ? 0 : resolveFbo_);
+    if (drawsInWindow()) glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);

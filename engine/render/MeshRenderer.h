@@ -21,6 +21,12 @@ public:
     Material material;
     bool enabled = true;
     bool castShadows = true;
+    // Opaque meshes draw in rising order, nearest first within one order. Large surfaces that
+    // everything else stands on or in front of (ground, then sea) go after the rest, so the
+    // depth test skips the parts of them that are hidden.
+    int drawOrder = 0;
+    static constexpr int kGroundOrder = 1;
+    static constexpr int kSeaOrder = 2;
     // Nearest first. The renderer takes the last one the camera is far enough away for, else
     // `mesh`; culling always uses the bounds of `mesh`, so a stand-in must fit inside them.
     std::vector<Lod> lods;

@@ -47,7 +47,20 @@ void RenderQueue::build(const std::vector<DrawItem>& items, const Vec3& eye) {
             groups.push_back({&it});
         }
     }
-    for (const auto& g : groups) {
+    std::vector<float> nearest(groups.size());
+    for (std::size_t g = 0; g < groups.size(); ++g)
+        for (const DrawItem* it : groups[g])
+            nearest[g] = it == groups[g].front() ? it->distance : std::min(nearest[g], it->distance);
+    std::vector<std::size_t> order(groups.size());
+    for (std::size_t g = 0; g < order.size(); ++g)
+        order[g] = g;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) {
+                         const int oa = groups[a].front()->order, ob = groups[b].front()->order;
+                         return oa != ob ? oa < ob : nearest[a] < nearest[b];
+                     });
+    for (std::size_t gi : order) {
+        const auto& g = groups[gi];
         DrawBatch b{g.front()->mesh, g.front()->material, static_cast<std::uint32_t>(models.size()),
                     static_cast<std::uint32_t>(g.size())};
         for (const DrawItem* it : g)

@@ -18,6 +18,11 @@ struct DrawItem {
     const Mesh* mesh = nullptr;
     const Material* material = nullptr;
     Mat4 model{1.0f};
+    // How far the item's bounds centre is from the eye: opaque batches draw nearest first, so
+    // the depth test spares the pixels of whatever lies behind them.
+    float distance = 0.0f;
+    // Opaque batches draw in rising order, nearest first within one order (MeshRenderer).
+    int order = 0;
 };
 
 struct DrawBatch {
@@ -28,7 +33,8 @@ struct DrawBatch {
 };
 
 struct RenderQueue {
-    // Opaque batches: every item sharing mesh and material in one batch, in first-seen order.
+    // Opaque batches: every item sharing mesh and material in one batch; batches by their
+    // first item's order, then nearest first (by their nearest item), then first seen.
     std::vector<DrawBatch> opaque;
     // Alpha and additive items sorted far to near; neighbours with the same mesh and material
     // merge, which keeps the order intact.

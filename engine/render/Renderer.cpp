@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include <epoxy/gl.h>
 #include <glm/gtx/norm.hpp>
@@ -16,9 +17,9 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shaders.h"
+#include "engine/render/SkyDome.h"
 
 namespace eng {
-
 namespace {
 Vec3 rgb(const Color& c) {
     return {c.r, c.g, c.b};
@@ -53,12 +54,15 @@ struct Renderer::Gl {
     GlProgram matteMesh{"matte mesh", shaders::matteMeshVertex.c_str(),
                         shaders::matteMeshFragment.c_str()};
     GlProgram sky{"sky", shaders::skyVertex, shaders::skyFragment};
+    GlProgram sun{"sun", shaders::sunVertex, shaders::sunFragment};
     GlProgram billboard{"billboard", shaders::billboardVertex, shaders::billboardFragment};
     GlProgram ui{"ui", shaders::uiVertex, shaders::uiFragment};
     GpuCache cache;
     FrameTarget target;
     GLuint instanceBuffer = 0;
-    GLuint emptyVao = 0; // the sky's vertices come from gl_VertexID
+    GLuint emptyVao = 0; // the sun's corners come from gl_VertexID
+    GLuint skyVao = 0, skyVertices = 0, skyIndices = 0;
+    GLsizei skyIndexCount = 0;
     GLuint streamVao = 0, streamVertices = 0, streamIndices = 0;
     GLuint uiVao = 0, uiVertices = 0, uiIndices = 0;
     int framesSinceSweep = 0;
@@ -66,6 +70,7 @@ struct Renderer::Gl {
     Gl() {
         glGenBuffers(1, &instanceBuffer);
         glGenVertexArrays(1, &emptyVao);
+        makeSky();
         makeStream(streamVao, streamVertices, streamIndices, sizeof(BillboardVertex), 3,
                    offsetof(BillboardVertex, uv), offsetof(BillboardVertex, color));
         makeStream(uiVao, uiVertices, uiIndices, sizeof(UiVertex), 2, offsetof(UiVertex, uv),
@@ -74,13 +79,34 @@ struct Renderer::Gl {
     ~Gl() {
         glDeleteBuffers(1, &instanceBuffer);
         glDeleteVertexArrays(1, &emptyVao);
-        for (GLuint* vao : {&streamVao, &uiVao})
+        for (GLuint* vao : {&streamVao, &uiVao, &skyVao})
             glDeleteVertexArrays(1, vao);
-        for (GLuint* b : {&streamVertices, &streamIndices, &uiVertices, &uiIndices})
+        for (GLuint* b :
+             {&streamVertices, &streamIndices, &uiVertices, &uiIndices, &skyVertices, &skyIndices})
             glDeleteBuffers(1, b);
     }
     Gl(const Gl&) = delete;
     Gl& operator=(const Gl&) = delete;
+
+    // The dome's directions, uploaded once.
+    void makeSky() {
+        const Mesh dome = buildSkyDome();
+        glGenVertexArrays(1, &skyVao);
+        glGenBuffers(1, &skyVertices);
+        glGenBuffers(1, &skyIndices);
+        glBindVertexArray(skyVao);
+        glBindBuffer(GL_ARRAY_BUFFER, skyVertices);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(dome.positions.size() * sizeof(Vec3)),
+                     dome.positions.data(), GL_STATIC_DRAW);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vec3), nullptr);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, skyIndices);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(dome.indices.size() * sizeof(std::uint32_t)),
+                     dome.indices.data(), GL_STATIC_DRAW);
+        glBindVertexArray(0);
+        skyIndexCount = static_cast<GLsizei>(dome.indices.size());
+    }
 
     // A VAO over streamed vertices: position (size floats), uv, colour.
     static void makeStream(GLuint& vao, GLuint& vbo, GLuint& ibo, std::size_t stride,
@@ -121,6 +147,15 @@ Renderer::Renderer(RenderSurface& surface, int samples)
 
 Renderer::~Renderer() = default;
 
+bool Renderer::softwareRasteriser() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (!name) return false;
+    const std::string renderer = name;
+    for (const char* software : {"llvmpipe", "softpipe", "swrast", "SwiftShader"})
+        if (renderer.find(software) != std::string::npos) return true;
+    return false;
+}
+
 std::string Renderer::unsupportedReason() {
     const int version = epoxy_gl_version();
     if (version >= 33) return {};
@@ -130,16 +165,36 @@ std::string Renderer::unsupportedReason() {
 
 // ---- one frame -----------------------------------------------------------------------------
 
+namespace {
+// Whether the camera paints every pixel of the frame before anything else draws.
+bool clearsWholeFrame(const Camera& cam) {
+    const bool paints = cam.clearFlags == CameraClear::Sky || cam.clearFlags == CameraClear::SolidColor;
+    return paints && cam.rect.x <= 0.0f && cam.rect.y <= 0.0f && cam.rect.x + cam.rect.z >= 1.0f &&
+           cam.rect.y + cam.rect.w >= 1.0f;
+}
+} // namespace
+
 void Renderer::render(World& world) {
     building_ = {};
     current_.reset();
     int w = 0, h = 0;
     surface_.drawableSize(w, h);
-    if (!gl_->target.ensure(w, h, samples_)) return;
+    if (samples_ < 0) samples_ = softwareRasteriser() ? 0 : 4;
+    gl_->target.ensure(w, h, samples_);
     gl_->target.bindForDrawing();
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    std::vector<Camera*> cams;
+    for (Camera* c : world.findObjectsOfType<Camera>())
+        if (c->isActiveAndEnabled()) cams.push_back(c);
+    std::stable_sort(cams.begin(), cams.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    // Black where no camera draws; a camera that fills the frame clears it anyway.
+    if (cams.empty() || !clearsWholeFrame(*cams.front())) {
+        glDisable(GL_SCISSOR_TEST);
+        glDepthMask(GL_TRUE);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
 
     // The sun: the first enabled light of the scene, else the settings'.
     sunDir_ = math::normalizeSafe(settings_.sunDirection);
@@ -152,11 +207,6 @@ void Renderer::render(World& world) {
     }
 
     collectMeshes(world);
-    std::vector<Camera*> cams;
-    for (Camera* c : world.findObjectsOfType<Camera>())
-        if (c->isActiveAndEnabled()) cams.push_back(c);
-    std::stable_sort(cams.begin(), cams.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     for (Camera* c : cams) {
         current_ = c;
         drawCamera(world, *c);
@@ -172,6 +222,12 @@ void Renderer::present(World& world) {
     if (sources_.drawList)
         if (const DrawList* list = sources_.drawList(world)) drawUi(*list);
     target.resolveAndShow();
+    // A frame drawn in the window is gone once the buffers swap: keep a copy when asked to.
+    if (keepLastFrame_ && target.drawsInWindow()) {
+        kept_ = target.readPixels();
+        keptWidth_ = target.width();
+        keptHeight_ = target.height();
+    }
     surface_.swapBuffers();
     stats_ = building_;
     if (++gl_->framesSinceSweep >= 120) {
@@ -215,7 +271,8 @@ void Renderer::cullMeshes(const Camera& cam, const Mat4& viewProj) {
             continue;
         const MeshPtr& mesh = c.renderer->meshAt(distance);
         frameMeshes_.emplace(mesh.get(), mesh);
-        items_.push_back({mesh.get(), &c.renderer->material, c.model});
+        items_.push_back(
+            {mesh.get(), &c.renderer->material, c.model, distance, c.renderer->drawOrder});
     }
 }
 
@@ -349,21 +406,39 @@ void Renderer::drawSky(Camera& cam) {
     // Direction only: the sky is infinitely far away.
     Mat4 view = cam.worldToCameraMatrix();
     view[3] = Vec4(0, 0, 0, 1);
-    GlProgram& p = gl_->sky;
-    p.use();
-    p.set("uInvViewProj", glm::inverse(cam.projectionMatrix() * view));
-    p.set("uSunDir", sunDir_);
-    p.set("uSunColor", rgb(sunColor_));
-    p.set("uHorizon", rgb(settings_.fogColor));
-    p.set("uZenith", rgb(settings_.skyZenith));
-    p.set("uGround", rgb(settings_.skyGround));
-    p.set("uSunCos", std::cos(glm::radians(settings_.sunDiscSize)));
+    const Mat4 viewProj = cam.projectionMatrix() * view;
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     setBlend(BlendMode::Opaque);
+
+    GlProgram& dome = gl_->sky;
+    dome.use();
+    dome.set("uViewProj", viewProj);
+    dome.set("uSunDir", sunDir_);
+    dome.set("uSunColor", rgb(sunColor_));
+    dome.set("uHorizon", rgb(settings_.fogColor));
+    dome.set("uZenith", rgb(settings_.skyZenith));
+    dome.set("uGround", rgb(settings_.skyGround));
+    glBindVertexArray(gl_->skyVao);
+    glDrawElements(GL_TRIANGLES, gl_->skyIndexCount, GL_UNSIGNED_INT, nullptr);
+    ++building_.drawCalls;
+
+    // The glow fades out by 20 degrees from the sun (it is below 1/255 there).
+    const float spread = glm::radians(std::max(20.0f, settings_.sunDiscSize * 1.5f));
+    GlProgram& sun = gl_->sun;
+    sun.use();
+    sun.set("uViewProj", viewProj);
+    sun.set("uSunDir", sunDir_);
+    sun.set("uSunColor", rgb(sunColor_));
+    sun.set("uSunCos", std::cos(glm::radians(settings_.sunDiscSize)));
+    sun.set("uEdgeCos", std::cos(spread));
+    sun.set("uSpread", std::tan(spread));
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     glBindVertexArray(gl_->emptyVao);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     glBindVertexArray(0);
+    setBlend(BlendMode::Opaque);
     ++building_.drawCalls;
 }
 
@@ -436,9 +511,15 @@ void Renderer::drawUi(const DrawList& list) {
 // ---- screenshots ---------------------------------------------------------------------------
 
 std::vector<std::uint8_t> Renderer::lastFrame(int& width, int& height) const {
-    width = gl_->target.width();
-    height = gl_->target.height();
-    std::vector<std::uint8_t> px = gl_->target.readPixels();
+    const FrameTarget& target = gl_->target;
+    if (target.drawsInWindow()) {
+        width = keptWidth_;
+        height = keptHeight_;
+    } else {
+        width = target.width();
+        height = target.height();
+    }
+    std::vector<std::uint8_t> px = target.drawsInWindow() ? kept_ : target.readPixels();
     // Blending leaves partial alpha behind; a picture of the screen is opaque.
     for (std::size_t i = 3; i < px.size(); i += 4)
         px[i] = 255;

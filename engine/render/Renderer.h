@@ -43,13 +43,18 @@ struct RenderStats {
 class Renderer : public Subsystem {
 public:
     // `samples`: multisampling of the frame (4 = 4x MSAA; clamped to what the driver offers).
-    explicit Renderer(RenderSurface& surface, int samples = 4);
+    // By default 4 on graphics hardware and none on a software rasteriser, where every sample
+    // costs as much as a pixel and 4x would quarter the frame rate.
+    static constexpr int kAutoSamples = -1;
+    explicit Renderer(RenderSurface& surface, int samples = kAutoSamples);
     ~Renderer() override;
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
     // The GL version is below 3.3 or a shader does not build: describe it, else empty.
     static std::string unsupportedReason();
+    // The current GL context draws on the CPU (Mesa's llvmpipe and the like).
+    static bool softwareRasteriser();
 
     RenderSettings& settings() { return settings_; }
     // Where the 2D overlay and the effects come from (unset parts are not drawn).
@@ -61,8 +66,11 @@ public:
 
     // Writes the last frame as a PNG; false (with an error line) if it cannot.
     bool saveScreenshot(const std::string& path) const;
-    // The last frame, top row first, RGBA8, with its size.
+    // The last frame, top row first, RGBA8, with its size. Without multisampling the frame is
+    // drawn in the window, and is there to read only if the renderer was told beforehand to
+    // keep a copy of every frame (which stalls the driver once a frame).
     std::vector<std::uint8_t> lastFrame(int& width, int& height) const;
+    void keepLastFrame(bool keep) { keepLastFrame_ = keep; }
 
     void render(World& world) override;
     void present(World& world) override;
@@ -82,6 +90,9 @@ private:
 
     RenderSurface& surface_;
     int samples_;
+    bool keepLastFrame_ = false;
+    std::vector<std::uint8_t> kept_;
+    int keptWidth_ = 0, keptHeight_ = 0;
     RenderSettings settings_;
     FrameSources sources_;
     RenderStats stats_, building_;

@@ -22,8 +22,9 @@ namespace {
 
 // The mesh program comes in two builds. The full one lights every pixel and samples the
 // texture. The matte one serves untextured opaque surfaces with a broad, faint highlight: it
-// lights per vertex, which looks the same on them and spares every pixel the work (a
-// software rasteriser runs both sides of a branch, so this cannot be a uniform switch).
+// lights and fogs per vertex, which looks the same on them (none of their triangles is long
+// enough for the haze to bend across it) and leaves each pixel one blend to do. A software
+// rasteriser runs both sides of a branch, so this cannot be a uniform switch.
 const char* const kMeshVertexBody = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -33,48 +34,58 @@ layout(location = 4) in mat4 aModel; // per instance, locations 4..7
 uniform mat4 uViewProj;
 uniform int uLit;
 uniform float uShininess;
+#if PER_PIXEL
 out vec3 vWorldPos;
 out vec3 vNormal;
 out vec4 vColor;
 out vec2 vUv;
-out vec3 vLight;    // matte: what the surface colour is multiplied by
-out vec3 vSpecular; // matte: added on top
+#else
+uniform vec4 uColor;
+uniform vec4 uEmission;
+uniform int uFogOn;
+out vec4 vShade; // the lit colour before the haze
+out float vFog;
+#endif
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
-    vWorldPos = world.xyz;
     // Normals go through the inverse transpose of the model's 3x3; its cofactor matrix
     // points the same way (the fragment shader normalises) and costs three cross products
     // instead of a matrix inverse per vertex. The sign keeps mirrored models facing out.
     mat3 m = mat3(aModel);
     mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
-    vNormal = cofactor * aNormal * sign(dot(m[0], cofactor[0]));
+    vec3 normal = cofactor * aNormal * sign(dot(m[0], cofactor[0]));
+#if PER_PIXEL
+    vWorldPos = world.xyz;
+    vNormal = normal;
     vColor = aColor;
     vUv = aUv;
-    vLight = vec3(1.0);
-    vSpecular = vec3(0.0);
-#if !PER_PIXEL
+#else
+    vec4 base = aColor * uColor;
+    vec3 rgb = base.rgb;
     if (uLit != 0) {
-        vec3 n = normalize(vNormal);
+        vec3 n = normalize(normal);
         vec3 toSun = -uSunDir;
         vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
-        vLight = ambient + uSunColor * max(dot(n, toSun), 0.0);
-        vec3 h = normalize(toSun + normalize(uEye - vWorldPos));
+        vec3 h = normalize(toSun + normalize(uEye - world.xyz));
         float power = mix(8.0, 96.0, uShininess);
-        vSpecular = uSunColor * pow(max(dot(n, h), 0.0), power) * uShininess * 0.6 *
-                    step(0.0, dot(n, toSun));
+        vec3 specular = uSunColor * pow(max(dot(n, h), 0.0), power) * uShininess * 0.6 *
+                        step(0.0, dot(n, toSun));
+        rgb = rgb * (ambient + uSunColor * max(dot(n, toSun), 0.0)) + specular;
     }
+    vShade = vec4(rgb + uEmission.rgb, base.a);
+    vFog = uFogOn != 0 ? fogAmount(world.xyz) : 0.0;
 #endif
     gl_Position = uViewProj * world;
 }
 )";
 
 const char* const kMeshFragmentBody = R"(
+out vec4 outColor;
+#if PER_PIXEL
 in vec3 vWorldPos;
 in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUv;
-in vec3 vLight;
-in vec3 vSpecular;
 uniform vec4 uColor;
 uniform vec4 uEmission;
 uniform sampler2D uTexture;
@@ -82,9 +93,7 @@ uniform int uLit;
 uniform int uFogOn;
 uniform int uAdditive;
 uniform float uShininess;
-out vec4 outColor;
 void main() {
-#if PER_PIXEL
     vec4 base = vColor * uColor * texture(uTexture, vUv);
     vec3 rgb = base.rgb;
     if (uLit != 0) {
@@ -98,10 +107,6 @@ void main() {
         float spec = pow(max(dot(n, h), 0.0), power) * uShininess * 0.6 * step(0.0, dot(n, toSun));
         rgb = rgb * (ambient + uSunColor * diffuse) + uSunColor * spec;
     }
-#else
-    vec4 base = vColor * uColor;
-    vec3 rgb = base.rgb * vLight + vSpecular;
-#endif
     rgb += uEmission.rgb;
     if (uFogOn != 0) {
         float f = fogAmount(vWorldPos);
@@ -110,6 +115,11 @@ void main() {
     }
     outColor = vec4(rgb, base.a);
 }
+#else
+in vec4 vShade;
+in float vFog;
+void main() { outColor = vec4(mix(vShade.rgb, uFogColor, vFog), vShade.a); }
+#endif
 )";
 
 } // namespace
@@ -123,38 +133,64 @@ const std::string matteMeshFragment = std::string(ZR_MATTE) + kMeshFragmentBody;
 #undef ZR_FULL
 #undef ZR_MATTE
 
+// The sky: a dome of directions around the eye, on the far plane, with its gradient and the
+// sun's wide glow worked out per vertex.
 const char* const skyVertex = R"(#version 330 core
-uniform mat4 uInvViewProj; // rotation-only view
-out vec3 vDir;
-void main() {
-    // One triangle covering the screen, at the far plane.
-    vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
-    vec4 w = uInvViewProj * vec4(p, 1.0, 1.0);
-    vDir = w.xyz / w.w;
-    gl_Position = vec4(p, 1.0, 1.0);
-}
-)";
-
-const char* const skyFragment = R"(#version 330 core
-in vec3 vDir;
+layout(location = 0) in vec3 aPosition; // a direction from the eye
+uniform mat4 uViewProj; // projection times the view's rotation alone
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
 uniform vec3 uHorizon;
 uniform vec3 uZenith;
 uniform vec3 uGround;
-uniform float uSunCos; // cosine of the disc's angular radius
-out vec4 outColor;
+out vec3 vColor;
 void main() {
-    vec3 d = normalize(vDir);
+    vec3 d = normalize(aPosition);
     float up = d.y;
     vec3 sky = up >= 0.0 ? mix(uHorizon, uZenith, pow(up, 0.55))
                          : mix(uHorizon, uGround, 1.0 - pow(1.0 + up, 8.0));
-    float s = dot(d, -uSunDir);
-    // Wide warm glow, then a disc with a soft rim that stays smooth without MSAA.
-    sky += uSunColor * (pow(max(s, 0.0), 64.0) * 0.35 + pow(max(s, 0.0), 8.0) * 0.08);
+    vColor = sky + uSunColor * pow(max(dot(d, -uSunDir), 0.0), 8.0) * 0.08;
+    gl_Position = (uViewProj * vec4(d, 1.0)).xyww;
+}
+)";
+
+const char* const skyFragment = R"(#version 330 core
+in vec3 vColor;
+out vec4 outColor;
+void main() { outColor = vec4(vColor, 1.0); }
+)";
+
+// The sun: a square around its direction carrying the tight glow and the disc, blended over
+// the sky (one, one minus alpha: the glow adds, the disc covers).
+const char* const sunVertex = R"(#version 330 core
+uniform mat4 uViewProj; // as the sky's
+uniform vec3 uSunDir;
+uniform float uSpread;  // tangent of the square's half angle
+out vec3 vDir;
+void main() {
+    vec3 c = -normalize(uSunDir);
+    vec3 side = normalize(cross(abs(c.y) < 0.99 ? vec3(0.0, 1.0, 0.0) : vec3(1.0, 0.0, 0.0), c));
+    vec3 up = cross(c, side);
+    vec2 corner = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0 - 1.0;
+    vDir = c + (side * corner.x + up * corner.y) * uSpread;
+    gl_Position = (uViewProj * vec4(vDir, 1.0)).xyww;
+}
+)";
+
+const char* const sunFragment = R"(#version 330 core
+in vec3 vDir;
+uniform vec3 uSunDir;
+uniform vec3 uSunColor;
+uniform float uSunCos;  // cosine of the disc's angular radius
+uniform float uEdgeCos; // cosine of the angle where the glow has faded out
+out vec4 outColor;
+void main() {
+    float s = dot(normalize(vDir), -uSunDir);
+    float glow = pow(max(s, 0.0), 64.0) * 0.35 * smoothstep(uEdgeCos, mix(uEdgeCos, 1.0, 0.6), s);
+    // A disc with a soft rim that stays smooth without MSAA.
     float rim = max(1.0 - uSunCos, 1e-5);
-    sky = mix(sky, vec3(1.0, 0.98, 0.92), smoothstep(uSunCos - rim * 0.6, uSunCos + rim * 0.2, s));
-    outColor = vec4(sky, 1.0);
+    float disc = smoothstep(uSunCos - rim * 0.6, uSunCos + rim * 0.2, s);
+    outColor = vec4(uSunColor * glow * (1.0 - disc) + vec3(1.0, 0.98, 0.92) * disc, disc);
 }
 )";
 

@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderQueue.h"
 
 using namespace eng;
@@ -97,4 +98,29 @@ TEST(RenderQueue, SeeThroughItemsDrawFarToNearMergingOnlyNeighbours) {
     // Seen from the other end the order flips.
     q.build(items, Vec3(0, 0, 60));
     EXPECT_EQ(xsOf(q, q.transparent.front()).front(), 1);
+}
+
+TEST(RenderQueue, OpaqueBatchesDrawByOrderThenNearestFirst) {
+    Mesh rock, tree, ground, sea;
+    const Material m;
+    auto at = [&](Mesh& mesh, float x, float distance, int order = 0) {
+        DrawItem it = item(mesh, m, x);
+        it.distance = distance;
+        it.order = order;
+        return it;
+    };
+    const std::vector<DrawItem> items = {
+        at(sea, 1, 5, MeshRenderer::kSeaOrder), at(ground, 2, 1, MeshRenderer::kGroundOrder),
+        at(rock, 3, 90),  at(tree, 4, 60), at(tree, 5, 200), at(rock, 6, 30),
+        at(ground, 7, 0, MeshRenderer::kGroundOrder),
+    };
+    RenderQueue q;
+    q.build(items, Vec3(0.0f));
+    // Rocks (nearest 30) before trees (nearest 60); the ground and then the sea last, however
+    // near their centres are.
+    ASSERT_EQ(q.opaque.size(), 4u);
+    EXPECT_EQ(q.opaque[0].mesh, &rock);
+    EXPECT_EQ(q.opaque[1].mesh, &tree);
+    EXPECT_EQ(xsOf(q, q.opaque[2]), (std::vector<float>{2, 7}));
+    EXPECT_EQ(q.opaque[3].mesh, &sea);
 }

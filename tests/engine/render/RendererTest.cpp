@@ -26,7 +26,10 @@ public:
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-        window_ = SDL_CreateWindow("test", 0, 0, 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24); // a software rasteriser draws in the window
+        // As large as the largest frame the tests draw: without multisampling the renderer
+        // draws in the window's own buffers.
+        window_ = SDL_CreateWindow("test", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
         if (window_) context_ = SDL_GL_CreateContext(window_);
     }
     ~OffscreenSurface() override {
@@ -72,6 +75,7 @@ protected:
         options.screenHeight = surface.height;
         world = std::make_unique<World>(SceneRegistry{}, options);
         renderer = &world->addSubsystem(std::make_unique<Renderer>(surface));
+        renderer->keepLastFrame(true);
     }
     void TearDown() override { world.reset(); }
 
@@ -111,7 +115,7 @@ TEST_F(RendererTest, ManyCopiesOfOneMeshCostOneDrawAndTheSkyFillsTheRest) {
     for (int i = 0; i < 200; ++i)
         place(box, {static_cast<float>(i % 20) * 3 - 30, -4, static_cast<float>(i / 20) * 3});
     world->frame(1.0 / 60);
-    EXPECT_EQ(renderer->stats().drawCalls, 2); // the instanced boxes and the sky
+    EXPECT_EQ(renderer->stats().drawCalls, 3); // the instanced boxes, the sky and the sun
     // The nearest rows reach past the sides of the view; those copies are never sent.
     EXPECT_GT(renderer->stats().instances, 150);
     EXPECT_LT(renderer->stats().instances, 200);
@@ -140,6 +144,37 @@ TEST_F(RendererTest, FogTurnsFarSurfacesIntoTheFogColour) {
     EXPECT_GT(nearPx.b, 240);
     EXPECT_LT(farPx.r, 40);
     EXPECT_GT(farPx.g, 200);
+}
+
+TEST_F(RendererTest, TheSunShinesWhereItsLightComesFromAndHidesBehindMeshes) {
+    Camera& cam = camera({0, 0, 0});
+    renderer->settings().sunDirection = {0, -0.5f, -1}; // shining from ahead and above
+    renderer->settings().sunDiscSize = 4.0f;
+    cam.transform().lookAt(-renderer->settings().sunDirection * 100.0f);
+    world->frame(1.0 / 60);
+    const Rgb disc = pixel(80, 50);
+    EXPECT_GT(disc.r + disc.g + disc.b, 3 * 240);
+    // Off the disc the glow still warms the sky.
+    EXPECT_GT(pixel(64, 50).r, pixel(5, 5).r + 10);
+
+    auto& box = place(cube(), cam.transform().forward() * 50.0f);
+    box.gameObject().transform().setLocalScale(Vec3(4));
+    world->frame(1.0 / 60);
+    const Rgb covered = pixel(80, 50);
+    EXPECT_LT(covered.r + covered.g + covered.b, 3 * 180);
+}
+
+TEST_F(RendererTest, MultisampledFramesAreResolvedForScreenshots) {
+    auto& msaa = world->addSubsystem(std::make_unique<Renderer>(surface, 4));
+    Camera& cam = camera({0, 0, 0});
+    cam.clearFlags = CameraClear::SolidColor;
+    cam.background = {0, 0, 1, 1};
+    world->frame(1.0 / 60);
+    int w = 0, h = 0;
+    const auto px = msaa.lastFrame(w, h);
+    ASSERT_EQ(px.size(), 160u * 100u * 4u);
+    EXPECT_GT(px[(50 * 160 + 80) * 4 + 2], 250);
+    EXPECT_LT(px[(50 * 160 + 80) * 4 + 0], 5);
 }
 
 TEST_F(RendererTest, CamerasDrawInDepthOrderIntoTheirViewports) {
