@@ -10,16 +10,39 @@ namespace {
 
 const Vec3 kUp{0, 1, 0};
 
-// A flat rectangle on the horizontal plane at height y, from (x0, z0) to (x1, z1).
+// Paved surfaces are lit and hazed per vertex, so long strips are cut into pieces no longer
+// than this: across a longer triangle the haze would come out wrong.
+constexpr float kPieceLength = 100.0f;
+
+// A flat rectangle on the horizontal plane at height y, from (x0, z0) to (x1, z1), cut into
+// pieces along its longer side.
 void patch(MeshBuilder& b, float x0, float z0, float x1, float z1, float y, const Color& c) {
-    b.quad({x0, y, z0}, {x1, y, z0}, {x1, y, z1}, {x0, y, z1}, kUp, c);
+    const bool alongZ = std::abs(z1 - z0) >= std::abs(x1 - x0);
+    const float length = alongZ ? z1 - z0 : x1 - x0;
+    const int pieces = std::max(1, static_cast<int>(std::ceil(std::abs(length) / kPieceLength)));
+    for (int k = 0; k < pieces; ++k) {
+        const float t0 = static_cast<float>(k) / static_cast<float>(pieces);
+        const float t1 = static_cast<float>(k + 1) / static_cast<float>(pieces);
+        if (alongZ) {
+            const float a = z0 + length * t0, e = z0 + length * t1;
+            b.quad({x0, y, a}, {x1, y, a}, {x1, y, e}, {x0, y, e}, kUp, c);
+        } else {
+            const float a = x0 + length * t0, e = x0 + length * t1;
+            b.quad({a, y, z0}, {e, y, z0}, {e, y, z1}, {a, y, z1}, kUp, c);
+        }
+    }
 }
 
-// A paved slab with low sides, so its edge reads against the grass.
+// A paved slab with low sides, so its edge reads against the grass (no bottom: it lies on
+// the ground).
 void slab(MeshBuilder& b, float x0, float z0, float x1, float z1, float bottom, float top,
           const Color& c) {
-    b.box({(x0 + x1) / 2, (bottom + top) / 2, (z0 + z1) / 2},
-          {(x1 - x0) / 2, (top - bottom) / 2, (z1 - z0) / 2}, c);
+    patch(b, x0, z0, x1, z1, top, c);
+    const float lx = std::min(x0, x1), hx = std::max(x0, x1), lz = std::min(z0, z1), hz = std::max(z0, z1);
+    b.quad({lx, bottom, lz}, {hx, bottom, lz}, {hx, top, lz}, {lx, top, lz}, {0, 0, -1}, c);
+    b.quad({lx, bottom, hz}, {hx, bottom, hz}, {hx, top, hz}, {lx, top, hz}, {0, 0, 1}, c);
+    b.quad({lx, bottom, lz}, {lx, bottom, hz}, {lx, top, hz}, {lx, top, lz}, {-1, 0, 0}, c);
+    b.quad({hx, bottom, lz}, {hx, bottom, hz}, {hx, top, hz}, {hx, top, lz}, {1, 0, 0}, c);
 }
 
 // The paved layers lie on top of each other (paint on asphalt on shoulder, taxiway over

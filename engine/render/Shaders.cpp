@@ -22,8 +22,9 @@ namespace {
 
 // The mesh program comes in two builds. The full one lights every pixel and samples the
 // texture. The matte one serves untextured opaque surfaces with a broad, faint highlight: it
-// lights and fogs per vertex, which looks the same on them (none of their triangles is long
-// enough for the haze to bend across it) and leaves each pixel one blend to do. A software
+// lights and fogs per vertex, which looks the same on them as long as no triangle is long
+// enough for the haze to change unevenly along it (content cuts long strips into pieces), and
+// leaves each pixel one blend to do. A software
 // rasteriser runs both sides of a branch, so this cannot be a uniform switch.
 const char* const kMeshVertexBody = R"(
 layout(location = 0) in vec3 aPosition;
