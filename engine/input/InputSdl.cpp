@@ -126,13 +126,25 @@ ScreenOrientation screenOrientation() {
         return ScreenOrientation::Portrait;
     }
 }
+// Mouse positions come in the window's points; the screen is the drawable's pixels, which on
+// a high-DPI display are more. Events without a live window (made up by hand) count 1:1.
+Vec2 pixelsPerPoint(Uint32 windowId, float width, float height) {
+    SDL_Window* window = SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GetWindowFromID(windowId) : nullptr;
+    int w = 0, h = 0;
+    if (window) SDL_GetWindowSize(window, &w, &h);
+    if (w <= 0 || h <= 0) return Vec2(1.0f);
+    return {width / static_cast<float>(w), height / static_cast<float>(h)};
+}
 } // namespace
 
 void Input::onSdlEvent(World& world, const SDL_Event& e) {
     const auto height = static_cast<float>(world.screenHeight());
     const auto width = static_cast<float>(world.screenWidth());
     // Window coordinates have y down from the top.
-    auto screenPoint = [&](float x, float y) { return Vec2(x, height - y); };
+    auto screenPoint = [&](Uint32 windowId, float x, float y) {
+        const Vec2 scale = pixelsPerPoint(windowId, width, height);
+        return Vec2(x * scale.x, height - y * scale.y);
+    };
 
     switch (e.type) {
     case SDL_KEYDOWN:
@@ -145,13 +157,15 @@ void Input::onSdlEvent(World& world, const SDL_Event& e) {
     case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID) return;
         queue(MouseMoveEvent{
-            screenPoint(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))});
+            screenPoint(e.motion.windowID, static_cast<float>(e.motion.x),
+                        static_cast<float>(e.motion.y))});
         return;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (e.button.which == SDL_TOUCH_MOUSEID) return;
         queue(MouseMoveEvent{
-            screenPoint(static_cast<float>(e.button.x), static_cast<float>(e.button.y))});
+            screenPoint(e.button.windowID, static_cast<float>(e.button.x),
+                        static_cast<float>(e.button.y))});
         queue(MouseButtonEvent{mouseButtonFromSdl(e.button.button), e.type == SDL_MOUSEBUTTONDOWN});
         return;
     case SDL_MOUSEWHEEL: {

@@ -96,6 +96,21 @@ TEST_F(InputTest, SdlMouseTurnsToBottomLeftOriginAndTouchMadeMouseIsIgnored) {
     EXPECT_EQ(input.mousePosition(), Vec2(30, height - 100));
 }
 
+TEST_F(InputTest, SdlMouseOnAHighDpiScreenIsCountedInDrawablePixels) {
+    // A window of 400x300 points whose drawable is the screen's 800x600 pixels.
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("points", 0, 0, 400, 300, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    SDL_Event click = mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 50);
+    click.button.windowID = SDL_GetWindowID(window);
+    input.onSdlEvent(world, click);
+    frame();
+    EXPECT_EQ(input.mousePosition(), Vec2(200, height - 100));
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 TEST_F(InputTest, SdlFingersBecomeTouchesInPixelsWithSmallIds) {
     input.onSdlEvent(world, finger(SDL_FINGERDOWN, 7001, 0.25f, 0.25f));
     input.onSdlEvent(world, finger(SDL_FINGERDOWN, 7002, 0.5f, 1.0f));
