@@ -71,7 +71,16 @@ eng::ParticleSystem& burst(eng::GameObject& g, int count, float speed, float siz
     return p;
 }
 
-constexpr int kRoundsLayer = 8; // gun rounds: they never hit one another
+constexpr int kRoundsLayer = 8;  // gun rounds: they never hit one another
+constexpr int kMissileLayer = 9; // missiles: the gun's rounds pass through them
+
+// Projectiles of the jet's own weapons never meet: its gun cannot shoot down its missiles.
+void keepShotsApart(eng::World& w) {
+    if (auto* physics = eng::PhysicsWorld::of(w)) {
+        physics->setLayerCollision(kRoundsLayer, kRoundsLayer, false);
+        physics->setLayerCollision(kRoundsLayer, kMissileLayer, false);
+    }
+}
 
 eng::GameObject& buildBullet(eng::World& w) {
     eng::BuildScope scope(w);
@@ -79,7 +88,7 @@ eng::GameObject& buildBullet(eng::World& w) {
     g.setTag("Bullet");
     // A stream of rounds would otherwise be swept against itself every physics step.
     g.layer = kRoundsLayer;
-    if (auto* physics = eng::PhysicsWorld::of(w)) physics->setLayerCollision(kRoundsLayer, kRoundsLayer, false);
+    keepShotsApart(w);
     flyingBody(g, 0.05f);
     g.addComponent<eng::SphereCollider>().radius = 0.3f;
     auto& mover = g.addComponent<game::MoverBullet>();
@@ -100,6 +109,8 @@ eng::GameObject& buildMissile(eng::World& w) {
     eng::BuildScope scope(w);
     eng::GameObject& g = w.createObject("Missile");
     g.setTag("missile");
+    g.layer = kMissileLayer;
+    keepShotsApart(w);
     flyingBody(g, 80);
     g.addComponent<eng::SphereCollider>().radius = 0.5f;
     auto& renderer = g.addComponent<eng::MeshRenderer>();

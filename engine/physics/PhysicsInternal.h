@@ -39,6 +39,7 @@ enum class Motion { Static, Kinematic, Dynamic };
 // stands alone (scenery, triggers, triangle shapes).
 struct Actor {
     std::uint32_t id = 0;
+    std::size_t index = 0;               // in PhysicsWorld::actors_
     RigidBody* body = nullptr;           // null for scenery
     GameObject* poseObject = nullptr;    // whose transform the actor follows or drives
     std::vector<Collider*> colliders;    // compound child i <-> colliders[i]
@@ -63,6 +64,11 @@ struct Actor {
     float appliedMass = -1.0f;
     bool appliedGravity = true;
     std::uint32_t appliedConstraints = 0xffffffffu;
+    // Fast small bodies: a step that moves it further than sweepThreshold is swept with a
+    // sphere of sweepRadius (see FastBodySweeps). 0 for bodies that are never swept.
+    float sweepThreshold = 0;
+    float sweepRadius = 0;
+    int sweep = -1; // its sweep while the sweeps of a step look for hits
 
     // Actors that Bullet is told to keep apart from this one.
     std::vector<Actor*> ignoring;
@@ -70,6 +76,10 @@ struct Actor {
     Collider* colliderAt(int childIndex) const;
     btCollisionShape* activeShape() const;
 };
+
+inline Actor* actorOf(const btCollisionObject* o) {
+    return static_cast<Actor*>(o->getUserPointer());
+}
 
 } // namespace physics_detail
 } // namespace eng

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/FastBodySweeps.h"
 #include "engine/physics/HeightFieldCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsInternal.h"
@@ -33,14 +34,28 @@ struct LayerFilter : btOverlapFilterCallback {
     }
 };
 
+struct DynamicsWorld : btDiscreteDynamicsWorld {
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    // No body ever turns on Bullet's own sweeps (FastBodySweeps does that work), so its pass
+    // that makes predictive contacts from them would only integrate every body once more.
+    void createPredictiveContacts(btScalar) override { releasePredictiveContacts(); }
+    void updateAabbs() override {
+        for (int i = 0; i < m_collisionObjects.size(); ++i) {
+            btCollisionObject* o = m_collisionObjects[i];
+            if (m_forceUpdateAllAabbs || o->isActive()) updateBroadphaseBox(*this, *o);
+        }
+    }
+};
+
 struct Bullet {
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    DynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     btEmptyShape empty;
     LayerFilter layers;
+    FastBodySweeps sweeps;
 };
 
 Collider* Actor::colliderAt(int childIndex) const {
@@ -58,6 +73,7 @@ btCollisionShape* Actor::activeShape() const {
 } // namespace physics_detail
 
 using physics_detail::Actor;
+using physics_detail::actorOf;
 using physics_detail::Motion;
 
 namespace {
@@ -82,7 +98,13 @@ std::pair<std::uint64_t, std::uint64_t> ignoreKey(const Collider& a, const Colli
     return x < y ? std::make_pair(x, y) : std::make_pair(y, x);
 }
 
-Actor* actorOf(const btCollisionObject* o) { return static_cast<Actor*>(o->getUserPointer()); }
+// A body whose inertia is the same about every axis (a ball, a cube) feels no gyroscopic
+// torque, so the solver is spared working it out for every round in the air.
+void setGyroscopic(btRigidBody& o, const btVector3& inertia) {
+    const bool even = inertia.x() == inertia.y() && inertia.y() == inertia.z();
+    const int gyro = BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
+    o.setFlags(even ? o.getFlags() & ~gyro : o.getFlags() | gyro);
+}
 
 bool isConcave(const Collider& c) {
     return dynamic_cast<const HeightFieldCollider*>(&c) || dynamic_cast<const MeshCollider*>(&c);
@@ -115,7 +137,9 @@ void deliver(GameObject& target, const char* what, const auto& call) {
 // One side of a new contact or trigger touch, ready to hand out after the step.
 struct PhysicsWorld::PendingContact {
     std::uint64_t key = 0;
-    std::uint32_t firstId = 0;
+    // Side 0 hears it as the actor of the pair's first manifold (or sweep). Only while the
+    // contacts of a step are collected.
+    Actor* actors[2] = {nullptr, nullptr};
     bool trigger = false;
     struct Side {
         std::vector<Handle<GameObject>> hearers;
@@ -135,6 +159,9 @@ PhysicsWorld::PhysicsWorld() : bt_(std::make_unique<physics_detail::Bullet>()) {
     layerMasks_.fill(0xffffffffu);
     bt_->layers.masks = &layerMasks_;
     bt_->world.getPairCache()->setOverlapFilterCallback(&bt_->layers);
+    // Bodies that moved find their new pairs in one pass of the tree against itself per step,
+    // not in one query each as they move: far cheaper with a few hundred rounds in the air.
+    bt_->broadphase.m_deferedcollide = true;
 }
 
 void PhysicsWorld::setLayerCollision(int a, int b, bool collide) {
@@ -221,8 +248,7 @@ void PhysicsWorld::addBody(RigidBody& b) {
 
 void PhysicsWorld::removeBody(RigidBody& b) {
     std::vector<Actor*> affected;
-    for (auto& a : actors_)
-        if (a->body == &b) affected.push_back(a.get());
+    forEachActorOf(b, [&](Actor& a) { affected.push_back(&a); });
     for (Actor* a : affected) {
         for (Collider* c : a->colliders) {
             c->actor_ = nullptr;
@@ -247,7 +273,14 @@ Actor& PhysicsWorld::newActor() {
     actors_.push_back(std::make_unique<Actor>());
     Actor& a = *actors_.back();
     a.id = nextId_++;
+    a.index = actors_.size() - 1;
     return a;
+}
+
+template <class Fn> void PhysicsWorld::forEachActorOf(RigidBody& b, Fn&& fn) {
+    if (b.actor_) fn(*b.actor_);
+    for (Actor* r : riders_)
+        if (r->body == &b) fn(*r);
 }
 
 void PhysicsWorld::destroyActor(Actor& a) {
@@ -258,7 +291,14 @@ void PhysicsWorld::destroyActor(Actor& a) {
     }
     for (Collider* c : a.colliders) c->actor_ = nullptr;
     if (a.ownsBody && a.body) a.body->actor_ = nullptr;
-    std::erase_if(actors_, [&](const std::unique_ptr<Actor>& p) { return p.get() == &a; });
+    if (a.body && !a.ownsBody) std::erase(riders_, &a);
+    // The last actor takes its place; this deletes `a`.
+    const std::size_t i = a.index;
+    if (i + 1 < actors_.size()) {
+        actors_[i] = std::move(actors_.back());
+        actors_[i]->index = i;
+    }
+    actors_.pop_back();
 }
 
 Actor& PhysicsWorld::bodyActor(RigidBody& b) {
@@ -300,6 +340,7 @@ void PhysicsWorld::bindCollider(Collider& c) {
     a.trigger = c.isTrigger;
     a.motion = rb ? Motion::Kinematic : Motion::Static;
     c.actor_ = &a;
+    if (rb) riders_.push_back(&a);
 }
 
 void PhysicsWorld::updateBindings() {
@@ -406,14 +447,16 @@ void PhysicsWorld::configure(Actor& a) {
         a.activeShape()->calculateLocalInertia(mass, inertia);
         o.setMassProps(mass, inertia);
         o.setCollisionFlags(flags);
+        setGyroscopic(o, inertia);
         o.forceActivationState(ACTIVE_TAG);
-        // Fast small bodies (bullets) sweep instead of jumping through thin targets.
+        // Fast small bodies (bullets) sweep instead of jumping through thin targets. Bullet's
+        // own sweeps stay off; ours find their candidates far more cheaply.
         btVector3 lo, hi;
         a.activeShape()->getAabb(btTransform::getIdentity(), lo, hi);
         const btVector3 ext = (hi - lo) * 0.5f;
         const float half = std::max(0.01f, std::min({ext.x(), ext.y(), ext.z()}));
-        o.setCcdMotionThreshold(half);
-        o.setCcdSweptSphereRadius(half * 0.5f);
+        a.sweepThreshold = a.activeShape()->isConvex() ? half : 0.0f;
+        a.sweepRadius = half * 0.5f;
         a.appliedMass = b->mass;
     } else {
         o.setMassProps(0, btVector3(0, 0, 0));
@@ -422,7 +465,7 @@ void PhysicsWorld::configure(Actor& a) {
         o.setCollisionFlags(flags);
         o.setLinearVelocity(btVector3(0, 0, 0));
         o.setAngularVelocity(btVector3(0, 0, 0));
-        o.setCcdMotionThreshold(0);
+        a.sweepThreshold = 0;
         if (a.motion == Motion::Kinematic) o.forceActivationState(DISABLE_DEACTIVATION);
     }
     o.setDamping(0, 0); // drag is ours, see pushBody
@@ -489,9 +532,9 @@ void PhysicsWorld::applyIgnores(Actor& a) {
     }
     // A lone trigger or triangle shape never collides with its own body.
     if (a.body)
-        for (auto& other : actors_)
-            if (other.get() != &a && other->body == a.body && other->inWorld)
-                refreshIgnore(a, *other);
+        forEachActorOf(*a.body, [&](Actor& other) {
+            if (&other != &a && other.inWorld) refreshIgnore(a, other);
+        });
 }
 
 void PhysicsWorld::refreshIgnore(Actor& a, Actor& b) {
@@ -521,6 +564,7 @@ void PhysicsWorld::fixedStep(World&, float dt) {
     updateBindings();
     pushPoses(dt);
     bt_->world.stepSimulation(dt, 0, dt); // one step of exactly dt
+    bt_->sweeps.stopAtFirstHits(bt_->world, bt_->layers);
     pullPoses();
     collectContacts();
     dispatch();
@@ -603,6 +647,7 @@ void PhysicsWorld::pushBody(Actor& a, float dt) {
     if (b.angularDrag > 0)
         o.setAngularVelocity(o.getAngularVelocity() * (1.0f / (1.0f + b.angularDrag * dt)));
     a.velocityBefore = toVec(o.getLinearVelocity());
+    bt_->sweeps.remember(a);
 }
 
 void PhysicsWorld::pushLoose(Actor& a, float dt) {
@@ -648,75 +693,104 @@ void PhysicsWorld::collectContacts() {
     events_.clear();
     btCollisionDispatcher& d = bt_->dispatcher;
     const int n = d.getNumManifolds();
-    for (int i = 0; i < n; ++i) {
-        const btPersistentManifold* m = d.getManifoldByIndexInternal(i);
-        const int points = m->getNumContacts();
-        if (points == 0) continue;
-        const btCollisionObject* o0 = m->getBody0();
-        const btCollisionObject* o1 = m->getBody1();
-        Actor* a0 = actorOf(o0);
-        Actor* a1 = actorOf(o1);
-        if (!a0 || !a1 || (a0->trigger && a1->trigger)) continue;
-        if (!o0->checkCollideWith(o1) || !o1->checkCollideWith(o0)) continue;
-        const std::uint64_t key = pairKey(a0->id, a1->id);
-        const bool was = touching_.count(key) > 0;
-        bool touchingNow = was;
-        for (int k = 0; k < points && !touchingNow; ++k)
-            touchingNow = m->getContactPoint(k).getDistance() <= kTouching;
-        if (!touchingNow) continue;
-        touchingNext_.insert(key);
-        if (was) continue;
-
-        // A new pair; several manifolds (one per compound child) may add to it.
-        auto it = std::find_if(events_.begin(), events_.end(),
-                               [&](const PendingContact& e) { return e.key == key; });
-        if (it == events_.end()) {
-            events_.emplace_back();
-            it = events_.end() - 1;
-            it->key = key;
-            it->firstId = a0->id;
-            it->trigger = a0->trigger || a1->trigger;
-        }
-        // Side 0 hears it as the actor of the pair's first manifold.
-        const bool flip = it->firstId != a0->id;
-        Actor* self[2] = {flip ? a1 : a0, flip ? a0 : a1};
-        for (int k = 0; k < points; ++k) {
-            const btManifoldPoint& pt = m->getContactPoint(k);
-            if (pt.getDistance() > kTouching && !was) continue;
-            Collider* c0 = a0->colliderAt(pt.m_index0);
-            Collider* c1 = a1->colliderAt(pt.m_index1);
-            const Vec3 where = toVec((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
-            const Vec3 normalOn0 = toVec(pt.m_normalWorldOnB); // out of body 1, toward body 0
-            ContactPoint as0{where, normalOn0, c0, c1, pt.getDistance()};
-            ContactPoint as1{where, -normalOn0, c1, c0, pt.getDistance()};
-            it->side[flip ? 1 : 0].collision.contacts.push_back(as0);
-            it->side[flip ? 0 : 1].collision.contacts.push_back(as1);
-        }
-        for (int s = 0; s < 2; ++s) {
-            Actor& me = *self[s];
-            Actor& other = *self[1 - s];
-            PendingContact::Side& side = it->side[s];
-            Collision& c = side.collision;
-            if (c.contacts.empty()) continue;
-            if (!c.collider) {
-                c.collider = c.contacts.front().otherCollider;
-                c.gameObject = c.collider ? &c.collider->gameObject() : nullptr;
-                c.rigidbody = other.body;
-                c.relativeVelocity = me.velocityBefore - other.velocityBefore;
-                side.other = Handle<Collider>(c.collider);
-            }
-            auto hear = [&](GameObject& g) {
-                for (auto& h : side.hearers)
-                    if (h.get() == &g) return;
-                side.hearers.emplace_back(g);
-            };
-            // The objects of the colliders that touched, and the body that carries them.
-            for (const ContactPoint& p : c.contacts)
-                if (p.thisCollider) hear(p.thisCollider->gameObject());
-            if (me.body) hear(me.body->gameObject());
-        }
-    }
+    for (int i = 0; i < n; ++i) collectManifold(*d.getManifoldByIndexInternal(i));
+    for (const physics_detail::SweepHit& hit : bt_->sweeps.hits()) collectSweepHit(hit);
     touching_.swap(touchingNext_);
+}
+
+void PhysicsWorld::collectManifold(const btPersistentManifold& m) {
+    const int points = m.getNumContacts();
+    if (points == 0) return;
+    const btCollisionObject* o0 = m.getBody0();
+    const btCollisionObject* o1 = m.getBody1();
+    Actor* a0 = actorOf(o0);
+    Actor* a1 = actorOf(o1);
+    if (!a0 || !a1 || (a0->trigger && a1->trigger)) return;
+    if (!o0->checkCollideWith(o1) || !o1->checkCollideWith(o0)) return;
+    const std::uint64_t key = pairKey(a0->id, a1->id);
+    const bool was = touching_.count(key) > 0;
+    bool touchingNow = was;
+    for (int k = 0; k < points && !touchingNow; ++k)
+        touchingNow = m.getContactPoint(k).getDistance() <= kTouching;
+    if (!touchingNow) return;
+    touchingNext_.insert(key);
+    if (was) return;
+
+    // A new pair; several manifolds (one per compound child) may add to it.
+    PendingContact& e = pendingFor(key, *a0, *a1);
+    for (int k = 0; k < points; ++k) {
+        const btManifoldPoint& pt = m.getContactPoint(k);
+        if (pt.getDistance() > kTouching) continue;
+        const Vec3 where = toVec((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
+        // The normal points out of body 1, toward body 0.
+        addContact(e, *a0,
+                   {where, toVec(pt.m_normalWorldOnB), a0->colliderAt(pt.m_index0),
+                    a1->colliderAt(pt.m_index1), pt.getDistance()});
+    }
+    finishSides(e);
+}
+
+// A fast body that its sweep stopped touches what stopped it in this very step: by the next,
+// a target flying on may have left it behind again. Its collider reaches past the point by
+// about the sweep's radius.
+void PhysicsWorld::collectSweepHit(const physics_detail::SweepHit& hit) {
+    Actor& mover = *hit.mover;
+    Actor* other = actorOf(hit.other);
+    if (!other) return;
+    const std::uint64_t key = pairKey(mover.id, other->id);
+    // Found touching by a manifold of this step, or touching since before: nothing new.
+    if (!touchingNext_.insert(key).second || touching_.count(key) > 0) return;
+    PendingContact& e = pendingFor(key, mover, *other);
+    addContact(e, mover,
+               {toVec(hit.point), toVec(hit.normal), mover.colliderAt(-1),
+                other->colliderAt(hit.otherChild), -mover.sweepRadius});
+    finishSides(e);
+}
+
+PhysicsWorld::PendingContact& PhysicsWorld::pendingFor(std::uint64_t key, Actor& a0, Actor& a1) {
+    auto it = std::find_if(events_.begin(), events_.end(),
+                           [&](const PendingContact& e) { return e.key == key; });
+    if (it != events_.end()) return *it;
+    PendingContact& e = events_.emplace_back();
+    e.key = key;
+    e.actors[0] = &a0;
+    e.actors[1] = &a1;
+    e.trigger = a0.trigger || a1.trigger;
+    return e;
+}
+
+// A point as `self` sees it (normal out of the other toward `self`), and mirrored for the other.
+void PhysicsWorld::addContact(PendingContact& e, const Actor& self, const ContactPoint& p) {
+    const int s = e.actors[0] == &self ? 0 : 1;
+    e.side[s].collision.contacts.push_back(p);
+    e.side[1 - s].collision.contacts.push_back(
+        {p.point, -p.normal, p.otherCollider, p.thisCollider, p.separation});
+}
+
+void PhysicsWorld::finishSides(PendingContact& e) {
+    for (int s = 0; s < 2; ++s) {
+        Actor& me = *e.actors[s];
+        Actor& other = *e.actors[1 - s];
+        PendingContact::Side& side = e.side[s];
+        Collision& c = side.collision;
+        if (c.contacts.empty()) continue;
+        if (!c.collider) {
+            c.collider = c.contacts.front().otherCollider;
+            c.gameObject = c.collider ? &c.collider->gameObject() : nullptr;
+            c.rigidbody = other.body;
+            c.relativeVelocity = me.velocityBefore - other.velocityBefore;
+            side.other = Handle<Collider>(c.collider);
+        }
+        auto hear = [&](GameObject& g) {
+            for (auto& h : side.hearers)
+                if (h.get() == &g) return;
+            side.hearers.emplace_back(g);
+        };
+        // The objects of the colliders that touched, and the body that carries them.
+        for (const ContactPoint& p : c.contacts)
+            if (p.thisCollider) hear(p.thisCollider->gameObject());
+        if (me.body) hear(me.body->gameObject());
+    }
 }
 
 void PhysicsWorld::dispatch() {

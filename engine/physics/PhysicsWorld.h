@@ -5,7 +5,9 @@
 // The simulation of one World: gravity, rigid bodies, colliders, contacts, triggers and scene
 // queries, on Bullet. Each fixed step it takes in what behaviours moved, steps exactly once by
 // the fixed step, writes the bodies' new poses back into their transforms, and only then tells
-// behaviours about new contacts and trigger touches.
+// behaviours about new contacts and trigger touches. A fast small body (a gun round) that
+// would pass something within a step stops where it meets it, and both hear of that contact
+// in the same step.
 //
 //   world.addSubsystem(std::make_unique<PhysicsWorld>());
 //
@@ -24,6 +26,8 @@
 #include "engine/math/Math.h"
 #include "engine/physics/Collision.h"
 
+class btPersistentManifold;
+
 namespace eng {
 
 class Collider;
@@ -32,6 +36,7 @@ class World;
 namespace physics_detail {
 struct Actor;
 struct Bullet;
+struct SweepHit;
 } // namespace physics_detail
 
 class PhysicsWorld : public Subsystem {
@@ -98,6 +103,8 @@ private:
     void unbindCollider(Collider& c);
     Actor& newActor();
     void destroyActor(Actor& a);
+    // The body's own actor, then the lone ones it carries.
+    template <class Fn> void forEachActorOf(RigidBody& b, Fn&& fn);
     Actor& bodyActor(RigidBody& b);
     void rebuild(Actor& a);
     void addToWorld(Actor& a);
@@ -111,10 +118,17 @@ private:
     void pushLoose(Actor& a, float dt);
     void pullPoses();
     void collectContacts();
+    void collectManifold(const btPersistentManifold& m);
+    void collectSweepHit(const physics_detail::SweepHit& hit);
+    PendingContact& pendingFor(std::uint64_t key, Actor& a0, Actor& a1);
+    static void addContact(PendingContact& e, const Actor& self, const ContactPoint& p);
+    static void finishSides(PendingContact& e);
     void dispatch();
 
     std::unique_ptr<physics_detail::Bullet> bt_;
-    std::vector<std::unique_ptr<Actor>> actors_;
+    std::vector<std::unique_ptr<Actor>> actors_; // in no particular order
+    // Lone actors (triggers, triangle shapes) that ride on a body.
+    std::vector<Actor*> riders_;
     std::uint32_t nextId_ = 1;
     std::vector<Collider*> pendingColliders_;
     std::vector<RigidBody*> bodies_;

@@ -11,12 +11,12 @@ void MoverBullet::start() {
 }
 
 void MoverBullet::fixedUpdate() {
-    if (auto* body = getComponent<eng::RigidBody>()) {
+    if (eng::RigidBody* rb = body()) {
         eng::Transform& t = gameObject().transform();
         if (!RigidbodyProjectile) {
-            body->setVelocity(t.forward() * Speed);
+            rb->setVelocity(t.forward() * Speed);
         } else {
-            const eng::Vec3 v = body->velocity();
+            const eng::Vec3 v = rb->velocity();
             if (glm::length(v) > 0.0f) t.setForward(v);
         }
     }

@@ -17,13 +17,13 @@ void MoverMissile::start() {
 
 void MoverMissile::fixedUpdate() {
     const float step = time().fixedDeltaTime;
-    if (auto* body = getComponent<eng::RigidBody>()) {
+    if (eng::RigidBody* rb = body()) {
         eng::Vec3 v = gameObject().transform().forward() * Speed * step;
         eng::Random& rnd = random();
         v.x += rnd.range(-Noise.x, Noise.x);
         v.y += rnd.range(-Noise.y, Noise.y);
         v.z += rnd.range(-Noise.z, Noise.z);
-        body->setVelocity(v);
+        rb->setVelocity(v);
     }
     if (Speed < SpeedMax) Speed += SpeedMult * step;
 }

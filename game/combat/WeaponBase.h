@@ -10,6 +10,10 @@
 #include "engine/core/Object.h"
 #include "engine/math/Math.h"
 
+namespace eng {
+class RigidBody;
+}
+
 namespace game {
 
 class WeaponBase : public eng::Behaviour {
@@ -28,6 +32,12 @@ public:
 protected:
     // Game time as the weapon fields keep it.
     float now() const;
+    // The rigid body on this object (null without one). Movers push it every physics step, so
+    // it is looked up once and again only when it is gone.
+    eng::RigidBody* body();
+
+private:
+    eng::Handle<eng::RigidBody> body_;
 };
 
 // Cosine between `forward` and the direction from `from` to `to` (1 when they coincide).

@@ -55,4 +55,19 @@ TEST_F(WeaponsRange, MissileBlowsUpOnContactLeavingItsFireballAndDebris) {
     EXPECT_NE(world.find("Debris"), nullptr);
 }
 
+TEST_F(WeaponsRange, GunRoundsFlyThroughTheShootersOwnMissiles) {
+    launcher.Missile = content::gunBulletPrefab();
+    launcher.Ammo = 1;
+    world.frame(0.2);
+    // One of our missiles comes the other way, right down the line of fire.
+    GameObject& missile = world.instantiate(content::missilePrefab());
+    missile.transform().setPosition({0, 0, 30});
+    missile.transform().setEulerAngles({0, 180, 0});
+    const Handle<GameObject> alive(&missile);
+    launcher.Shoot();
+    world.run(30, 1.0 / 60);
+    EXPECT_EQ(hp(), 990);
+    EXPECT_TRUE(alive);
+}
+
 } // namespace

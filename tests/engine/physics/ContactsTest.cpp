@@ -122,6 +122,103 @@ TEST_F(PhysicsTest, FastProjectileHitsThinTargetExactlyOnce) {
     }
 }
 
+// A fast shot flies on through a plate it may not hit — its layers do not collide, or the pair
+// is ignored — without losing a step there, and stops at the next plate as usual.
+struct PassCase {
+    const char* name;
+    bool layersApart; // else the pair is ignored
+};
+
+class FastShotPassTest : public PhysicsTest, public ::testing::WithParamInterface<PassCase> {};
+
+TEST_P(FastShotPassTest, PassesWhatItMayNotHitAndStopsAtTheNext) {
+    GameObject& spare = object("spare", {0, 0, 10});
+    auto& spareBox = box(spare, {4, 4, 0.5f});
+    auto& spareEar = spare.addComponent<Recorder>();
+    GameObject& plate = object("plate", {0, 0, 40});
+    box(plate, {4, 4, 0.5f}, "Enemy");
+    GameObject& shot = object("bullet", {0, 0, 0});
+    shot.layer = 8;
+    auto& ball = sphere(shot, 0.05f);
+    body(shot, 0.05f, false).setVelocity({0, 0, 1000}); // 20 m a step
+    auto& shotEar = shot.addComponent<Recorder>();
+    if (GetParam().layersApart) {
+        spare.layer = 9;
+        physics.setLayerCollision(8, 9, false);
+    } else {
+        physics.ignoreCollision(ball, spareBox);
+    }
+
+    steps(1);
+    EXPECT_GT(shot.transform().position().z, 19.0f) << "not held up at the spare plate";
+    steps(10);
+    EXPECT_TRUE(spareEar.collisions.empty());
+    ASSERT_EQ(shotEar.collisions.size(), 1u);
+    EXPECT_EQ(shotEar.collisions[0].gameObject, &plate);
+    EXPECT_LT(shot.transform().position().z, 40.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, FastShotPassTest,
+                         ::testing::Values(PassCase{"layersApart", true},
+                                           PassCase{"ignoredPair", false}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+// A round catches up with a jet flying away from it, or meets one coming at it: one touch,
+// heard on both sides in the step they meet, on the face that was hit.
+struct ChaseCase {
+    const char* name;
+    float targetSpeed; // along +z, the way the round flies
+};
+
+class FastShotChaseTest : public PhysicsTest, public ::testing::WithParamInterface<ChaseCase> {};
+
+TEST_P(FastShotChaseTest, HitsAMovingTargetOnce) {
+    const float speed = GetParam().targetSpeed;
+    GameObject& jet = object("jet", {0, 0, speed > 0 ? 60.0f : 300.0f});
+    body(jet).isKinematic = true;
+    box(jet, {9, 2.6f, 14}, "EnemyJet");
+    auto& jetEar = jet.addComponent<Recorder>();
+    GameObject& shot = object("bullet", {1, 0, 0});
+    sphere(shot, 0.3f);
+    body(shot, 0.05f, false).setVelocity({0, 0, 600});
+    auto& shotEar = shot.addComponent<Recorder>();
+
+    for (int i = 0; i < 40; ++i) {
+        jet.transform().translate({0, 0, speed * 0.02f});
+        steps(1);
+    }
+    ASSERT_EQ(shotEar.collisions.size(), 1u);
+    ASSERT_EQ(jetEar.collisions.size(), 1u);
+    const Collision& c = shotEar.collisions[0];
+    EXPECT_EQ(c.gameObject, &jet);
+    ASSERT_FALSE(c.contacts.empty());
+    EXPECT_LT(c.contacts[0].normal.z, -0.9f) << "out of the jet's tail, toward the round";
+    EXPECT_EQ(jetEar.collisions[0].gameObject, &shot);
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, FastShotChaseTest,
+                         ::testing::Values(ChaseCase{"flyingAway", 100},
+                                           ChaseCase{"comingAt", -100}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+// Two fast balls meeting head on touch once, each from its side, rather than stopping short.
+TEST_F(PhysicsTest, FastBodiesMeetingHeadOnTouch) {
+    GameObject& a = object("a", {0, 0, 0});
+    GameObject& b = object("b", {0, 0, 6.1f});
+    for (GameObject* g : {&a, &b}) sphere(*g, 0.25f);
+    body(a, 1, false).setVelocity({0, 0, 30}); // 0.6 m a step: swept
+    body(b, 1, false).setVelocity({0, 0, -30});
+    auto& aEar = a.addComponent<Recorder>();
+    auto& bEar = b.addComponent<Recorder>();
+
+    steps(15);
+    ASSERT_EQ(aEar.collisions.size(), 1u);
+    ASSERT_EQ(bEar.collisions.size(), 1u);
+    EXPECT_EQ(aEar.collisions[0].gameObject, &b);
+    EXPECT_EQ(bEar.collisions[0].gameObject, &a);
+    EXPECT_LT(a.transform().position().z, b.transform().position().z) << "did not pass";
+}
+
 TEST_F(PhysicsTest, IgnoredPairsPassThroughUntilRestored) {
     GameObject& floor = object("floor", {0, -0.5f, 0});
     auto& floorBox = box(floor, {10, 1, 10});
