@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
+#include <string>
 
 #include <epoxy/gl.h>
 #include <glm/gtx/norm.hpp>
@@ -20,6 +20,7 @@
 #include "engine/render/SkyDome.h"
 
 namespace eng {
+
 namespace {
 Vec3 rgb(const Color& c) {
     return {c.r, c.g, c.b};
