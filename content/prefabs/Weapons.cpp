@@ -82,15 +82,22 @@ void keepShotsApart(eng::World& w) {
     }
 }
 
+// A projectile's object: its tag and layer, a flying body and a ball collider.
+eng::GameObject& projectile(eng::World& w, const char* name, const char* tag, int layer,
+                            float mass, float radius) {
+    eng::GameObject& g = w.createObject(name);
+    g.setTag(tag);
+    g.layer = layer;
+    keepShotsApart(w);
+    flyingBody(g, mass);
+    g.addComponent<eng::SphereCollider>().radius = radius;
+    return g;
+}
+
 eng::GameObject& buildBullet(eng::World& w) {
     eng::BuildScope scope(w);
-    eng::GameObject& g = w.createObject("Bullet");
-    g.setTag("Bullet");
-    // A stream of rounds would otherwise be swept against itself every physics step.
-    g.layer = kRoundsLayer;
-    keepShotsApart(w);
-    flyingBody(g, 0.05f);
-    g.addComponent<eng::SphereCollider>().radius = 0.3f;
+    // Rounds share a layer: a stream of them would otherwise be swept against itself.
+    eng::GameObject& g = projectile(w, "Bullet", "Bullet", kRoundsLayer, 0.05f, 0.3f);
     auto& mover = g.addComponent<game::MoverBullet>();
     mover.Lifetime = 2;
     mover.Speed = mover.SpeedMax = 600;
@@ -107,12 +114,7 @@ eng::GameObject& buildBullet(eng::World& w) {
 
 eng::GameObject& buildMissile(eng::World& w) {
     eng::BuildScope scope(w);
-    eng::GameObject& g = w.createObject("Missile");
-    g.setTag("missile");
-    g.layer = kMissileLayer;
-    keepShotsApart(w);
-    flyingBody(g, 80);
-    g.addComponent<eng::SphereCollider>().radius = 0.5f;
+    eng::GameObject& g = projectile(w, "Missile", "missile", kMissileLayer, 80, 0.5f);
     auto& renderer = g.addComponent<eng::MeshRenderer>();
     renderer.mesh = missileMesh();
     auto& mover = g.addComponent<game::MoverMissile>();

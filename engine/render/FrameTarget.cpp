@@ -84,9 +84,9 @@ void FrameTarget::resolveAndShow() const {
 }
 
 std::vector<std::uint8_t> FrameTarget::readPixels() const {
+    if (!width_ || (!drawsInWindow() && !resolveFbo_)) return {};
     const auto w = static_cast<std::size_t>(width_), h = static_cast<std::size_t>(height_);
     std::vector<std::uint8_t> bottomUp(w * h * 4), topDown(w * h * 4);
-    if (!width_ || (!drawsInWindow() && !resolveFbo_)) return {};
     glBindFramebuffer(GL_READ_FRAMEBUFFER, drawsInWindow() ? 0 : resolveFbo_);
     if (drawsInWindow()) glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);

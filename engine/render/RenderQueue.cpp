@@ -1,6 +1,8 @@
 #include "engine/render/RenderQueue.h"
 
 #include <algorithm>
+#include <limits>
+#include <numeric>
 #include <unordered_map>
 
 #include <glm/gtx/norm.hpp>
@@ -47,13 +49,12 @@ void RenderQueue::build(const std::vector<DrawItem>& items, const Vec3& eye) {
             groups.push_back({&it});
         }
     }
-    std::vector<float> nearest(groups.size());
+    std::vector<float> nearest(groups.size(), std::numeric_limits<float>::max());
     for (std::size_t g = 0; g < groups.size(); ++g)
         for (const DrawItem* it : groups[g])
-            nearest[g] = it == groups[g].front() ? it->distance : std::min(nearest[g], it->distance);
+            nearest[g] = std::min(nearest[g], it->distance);
     std::vector<std::size_t> order(groups.size());
-    for (std::size_t g = 0; g < order.size(); ++g)
-        order[g] = g;
+    std::iota(order.begin(), order.end(), std::size_t{0});
     std::stable_sort(order.begin(), order.end(),
                      [&](std::size_t a, std::size_t b) {
                          const int oa = groups[a].front()->order, ob = groups[b].front()->order;

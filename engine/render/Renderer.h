@@ -44,7 +44,7 @@ class Renderer : public Subsystem {
 public:
     // `samples`: multisampling of the frame (4 = 4x MSAA; clamped to what the driver offers).
     // By default 4 on graphics hardware and none on a software rasteriser, where every sample
-    // costs as much as a pixel and 4x would quarter the frame rate.
+    // costs as much as a pixel and 4x halved the frame rate.
     static constexpr int kAutoSamples = -1;
     explicit Renderer(RenderSurface& surface, int samples = kAutoSamples);
     ~Renderer() override;
