@@ -16,6 +16,11 @@ Collider::~Collider() {
 
 RigidBody* Collider::attachedRigidbody() const { return actor_ ? actor_->body : nullptr; }
 
+GameObject* Collider::bodyObject() const {
+    RigidBody* body = attachedRigidbody();
+    return body ? &body->gameObject() : nullptr;
+}
+
 void Collider::refresh() {
     if (registered_ && physics_) physics_->refreshCollider(*this);
 }

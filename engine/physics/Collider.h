@@ -33,6 +33,10 @@ public:
 
     // The rigid body this collider belongs to (null for scenery).
     RigidBody* attachedRigidbody() const;
+    // The component that answers for a touch of this collider: on the collider's own object,
+    // else on the object of the rigid body it is a piece of. A hit on a jet's hull or wheel,
+    // children of the jet's body, reaches what the jet itself carries.
+    template <class T> T* getComponentOnBody() const;
     // Takes changed shape fields (size, radius, heights ...) into the simulation.
     void refresh();
 
@@ -44,10 +48,17 @@ public:
 
 private:
     friend class PhysicsWorld;
+    GameObject* bodyObject() const;
     PhysicsWorld* physics_ = nullptr;
     physics_detail::Actor* actor_ = nullptr;
     bool registered_ = false;
     bool pending_ = false;
 };
+
+template <class T> T* Collider::getComponentOnBody() const {
+    if (T* own = getComponent<T>()) return own;
+    GameObject* body = bodyObject();
+    return body ? body->getComponent<T>() : nullptr;
+}
 
 } // namespace eng

@@ -1,6 +1,7 @@
 #include "game/combat/Damage.h"
 
 #include <string>
+#include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -41,8 +42,8 @@ void Damage::onCollisionEnter(const eng::Collision& collision) {
     if (other.compareTag("Particle") || other.compareTag("runway") ||
         other.compareTag(gameObject().tag()))
         return;
-    if (!Explosive)
-        if (auto* hp = other.getComponent<DamageManager>())
+    if (!Explosive && collision.collider)
+        if (auto* hp = collision.collider->getComponentOnBody<DamageManager>())
             hp->ApplyDamage(DamageBase::Damage, Owner.get());
     eng::log::debug(gameObject().tag() + ", in damage other collider name and tag: " +
                     other.name() + ", and " + other.tag());
@@ -62,15 +63,17 @@ void Damage::Active() {
     w.destroy(gameObject());
 }
 
-// No tag is tested: whoever stands in the blast is hurt, friend or shooter.
+// No tag is tested: whoever stands in the blast is hurt, friend or shooter. A jet whose hull
+// and wheels all lie in the blast is still one jet: it is hurt once and pushed once.
 void Damage::ExplosionDamage() {
     eng::World& w = gameObject().world();
     const eng::Vec3 centre = gameObject().transform().position();
+    std::unordered_set<const DamageManager*> hurt;
+    std::unordered_set<const eng::RigidBody*> pushed;
     for (eng::Collider* c : eng::physics::overlapSphere(w, centre, ExplosionRadius)) {
-        eng::GameObject& obj = c->gameObject();
-        if (auto* hp = obj.getComponent<DamageManager>())
+        if (auto* hp = c->getComponentOnBody<DamageManager>(); hp && hurt.insert(hp).second)
             hp->ApplyDamage(DamageBase::Damage, Owner.get());
-        if (auto* body = c->attachedRigidbody())
+        if (auto* body = c->attachedRigidbody(); body && pushed.insert(body).second)
             body->addExplosionForce(ExplosionForce, centre, ExplosionRadius, 3.0f);
     }
 }
