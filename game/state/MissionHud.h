@@ -36,9 +36,10 @@ inline bool gameFrozen(const eng::Time& time) {
     return time.timeScale == 0.0f;
 }
 
-// Base of the current levels' HUD controller. `Instance` names the one created last; it is set
-// as the controller is created and never cleared, and reads empty once that controller is gone.
-// A derived controller that overrides awake() must call MissionHud::awake().
+// What the rest of the game may ask of the current levels' HUD controller (gui1), without
+// knowing it. `Instance` names the one created last; it is set as the controller is created
+// and never cleared, and reads empty once that controller is gone. A derived controller that
+// overrides awake() must call MissionHud::awake().
 class MissionHud : public eng::Behaviour, public MissionState {
   public:
     static inline eng::ClassStatic<eng::Handle<MissionHud>> Instance{};
@@ -46,11 +47,11 @@ class MissionHud : public eng::Behaviour, public MissionState {
     void awake() override;
 
     // Shows the complete panel.
-    virtual void dialg() {}
+    virtual void dialg() = 0;
     // Records the level's star value and raises the unlocked level.
-    virtual void unlockNextLevel() {}
+    virtual void unlockNextLevel() = 0;
     // Leaves for the next level's briefing.
-    virtual void next() {}
+    virtual void next() = 0;
 };
 
 } // namespace game

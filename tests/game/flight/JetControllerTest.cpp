@@ -126,6 +126,7 @@ struct HudSpy : game::MissionHud {
     std::vector<std::string> calls;
     void dialg() override { calls.push_back("dialg"); }
     void unlockNextLevel() override { calls.push_back("unlockNextLevel"); }
+    void next() override { calls.push_back("next"); }
 };
 } // namespace
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
+#include "game/mission/gui1.h"
 
 namespace {
 
@@ -37,10 +38,10 @@ TEST(MissionHud, InstanceNamesTheLastCreatedHudUntilItIsGone) {
     eng::World world;
     EXPECT_EQ(MissionHud::Instance->get(), nullptr);
 
-    auto& first = world.createObject("HUD").addComponent<MissionHud>();
+    auto& first = world.createObject("HUD").addComponent<game::gui1>();
     EXPECT_EQ(MissionHud::Instance->get(), &first); // set on creation, before any frame
     auto& secondObject = world.createObject("HUD");
-    auto& second = secondObject.addComponent<MissionHud>();
+    auto& second = secondObject.addComponent<game::gui1>();
     EXPECT_EQ(MissionHud::Instance->get(), &second);
 
     world.destroy(secondObject);
@@ -50,7 +51,7 @@ TEST(MissionHud, InstanceNamesTheLastCreatedHudUntilItIsGone) {
 
 TEST(MissionHud, FreshWorldStartsFromACleanState) {
     eng::World earlier;
-    earlier.createObject("HUD").addComponent<MissionHud>();
+    earlier.createObject("HUD").addComponent<game::gui1>();
     MissionState::p = true;
     MissionState::MComp = true;
     MissionState::MFail = true;
