@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/RigidBody.h"
 #include "game/combat/DamageManager.h"
+#include "game/combat/WeaponController.h"
 
 namespace game {
 
@@ -21,7 +22,10 @@ void FlightSystem::TurnControl(float turn) { yaw += time().deltaTime * turn * Sp
 
 void FlightSystem::SpeedUp() { MoveSpeed = math::lerp(MoveSpeed, SpeedMax, time().deltaTime * 10); }
 
-void FlightSystem::start() { DamageManage = getComponent<DamageManager>(); }
+void FlightSystem::start() {
+    DamageManage = getComponent<DamageManager>();
+    WeaponControl = getComponent<WeaponController>();
+}
 
 void FlightSystem::fixedUpdate() {
     eng::RigidBody* body = getComponent<eng::RigidBody>();

@@ -15,6 +15,7 @@ class RigidBody;
 namespace game {
 
 class DamageManager;
+class WeaponController;
 
 class FlightSystem : public eng::Behaviour {
 public:
@@ -31,6 +32,7 @@ public:
     bool FollowTarget = false;
     eng::Vec3 PositionTarget{0.0f};
     eng::Handle<DamageManager> DamageManage;
+    eng::Handle<WeaponController> WeaponControl; // the jet's weapons, for its pilot
     eng::Vec3 positionTarget{0.0f};
     eng::Quat mainRot{1, 0, 0, 0};
     float roll = 0, pitch = 0, yaw = 0; // degrees per step
