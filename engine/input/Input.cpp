@@ -101,6 +101,11 @@ void Input::startFrame() {
     mouse_.framePosition = mouse_.position;
     mouse_.down.fill(false);
     mouse_.up.fill(false);
+    for (std::size_t i = 0; i < mouse_.held.size(); ++i)
+        if (std::exchange(mouse_.releaseNextFrame[i], false)) {
+            mouse_.up[i] = true;
+            mouse_.held[i] = false;
+        }
     mouse_.scroll = {0, 0};
     pad_.wentDown.reset();
     pad_.frameTriggers = pad_.triggers;
@@ -144,13 +149,7 @@ void Input::apply(const Event& event) {
                        mouse_.position = e.position;
                        mousePlaced_ = true;
                    },
-                   [&](const MouseButtonEvent& e) {
-                       if (!validMouseButton(e.button)) return;
-                       const auto i = static_cast<std::size_t>(e.button);
-                       if (e.down && !mouse_.held[i]) mouse_.down[i] = true;
-                       if (!e.down && mouse_.held[i]) mouse_.up[i] = true;
-                       mouse_.held[i] = e.down;
-                   },
+                   [&](const MouseButtonEvent& e) { applyMouseButton(e); },
                    [&](const ScrollEvent& e) { mouse_.scroll += e.delta; },
                    [&](const TouchEvent& e) { applyTouch(e); },
                    [&](const AccelOverrideEvent& e) { accelOverride_ = e.value; },
@@ -185,6 +184,25 @@ void Input::apply(const Event& event) {
                    },
                },
                event);
+}
+
+void Input::applyMouseButton(const MouseButtonEvent& e) {
+    if (!validMouseButton(e.button)) return;
+    const auto i = static_cast<std::size_t>(e.button);
+    if (e.down) {
+        // Pressed again before a short release was shown: one press that goes on.
+        if (std::exchange(mouse_.releaseNextFrame[i], false)) return;
+        if (!mouse_.held[i]) mouse_.down[i] = mouse_.held[i] = true;
+    } else if (mouse_.held[i]) {
+        // A click inside one frame (a touchpad tap) stays held for this frame, so whatever
+        // looks at the button this frame sees the press; the release follows in the next.
+        if (mouse_.down[i])
+            mouse_.releaseNextFrame[i] = true;
+        else {
+            mouse_.up[i] = true;
+            mouse_.held[i] = false;
+        }
+    }
 }
 
 void Input::applyTouch(const TouchEvent& e) {

@@ -86,6 +86,9 @@ class Input : public Subsystem, public SdlEventListener {
     std::vector<Touch> touches() const;
 
     // ---- pointer -------------------------------------------------------------------------
+    // A mouse button pressed and released inside one frame reads held (and down) in that frame
+    // and up in the next, as a finger does, so no click is too short to be seen. When a button
+    // reads both up and down in one frame, the release came first.
     Vec2 mousePosition() const { return mouse_.position; }
     Vec2 mouseDelta() const { return mouse_.position - mouse_.framePosition; }
     bool getMouseButton(int button) const;
@@ -190,6 +193,7 @@ class Input : public Subsystem, public SdlEventListener {
         Vec2 position{0, 0};
         Vec2 framePosition{0, 0};
         std::array<bool, mouseButtonCount> held{}, down{}, up{};
+        std::array<bool, mouseButtonCount> releaseNextFrame{}; // released in the frame it went down
         Vec2 scroll{0, 0};
     };
     struct PadState {
@@ -216,6 +220,7 @@ class Input : public Subsystem, public SdlEventListener {
     void startFrame();
     void startTouches();
     void apply(const Event& e);
+    void applyMouseButton(const MouseButtonEvent& e);
     void applyTouch(const TouchEvent& e);
     void finishTouches(double now);
     void updateAxes(float dt);

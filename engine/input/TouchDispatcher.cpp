@@ -63,12 +63,15 @@ void TouchDispatcher::dispatch(const Input& input) {
 void TouchDispatcher::raiseMouse(const Input& input) {
     constexpr int finger = 0;
     const Vec2 at = input.mousePosition();
-    if (input.getMouseButtonDown(0))
+    const bool up = input.getMouseButtonUp(0), down = input.getMouseButtonDown(0);
+    // Up and down in one frame: released, then pressed again (Input holds a press for at least
+    // the frame it began in).
+    if (up) raise(TouchPhase::Ended, finger, at);
+    if (down)
         raise(TouchPhase::Began, finger, at);
-    else if (input.getMouseButton(0))
+    else if (!up && input.getMouseButton(0))
         raise(input.mouseDelta() != Vec2(0, 0) ? TouchPhase::Moved : TouchPhase::Stationary, finger,
               at);
-    if (input.getMouseButtonUp(0)) raise(TouchPhase::Ended, finger, at);
 }
 
 void TouchDispatcher::compact() {

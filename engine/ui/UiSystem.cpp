@@ -50,12 +50,20 @@ bool containsHandle(const std::vector<Handle<Component>>& list, const Handle<Com
 UiSystem* UiSystem::of(World& world) { return world.subsystem<UiSystem>(); }
 
 void UiSystem::setPointer(int id, const Vec2& screenPoint, bool pressed) {
-    injected_[id] = Injected{screenPoint, pressed, false};
+    std::deque<Injected>& pending = injected_[id].pending;
+    // Moves coalesce; a press or release waits its turn, so each is seen for a frame.
+    if (!pending.empty() && pending.back().pressed == pressed)
+        pending.back().position = screenPoint;
+    else
+        pending.push_back({screenPoint, pressed, false});
 }
 
 void UiSystem::removePointer(int id) {
     auto it = injected_.find(id);
-    if (it != injected_.end()) it->second.removed = true;
+    if (it == injected_.end()) return;
+    InjectedPointer& p = it->second;
+    const Vec2 at = p.pending.empty() ? p.current.position : p.pending.back().position;
+    p.pending.push_back({at, false, true});
 }
 
 Graphic* UiSystem::raycast(World& world, const Vec2& screenPoint) const {
@@ -88,8 +96,11 @@ std::vector<Handle<Component>> UiSystem::handlersAt(World& world, const Vec2& sc
 std::vector<UiSystem::Sample> UiSystem::gatherSamples(World& world) {
     std::vector<Sample> samples;
     if (Input* input = Input::of(world)) {
-        samples.push_back({PointerSource::Mouse, 0, input->mousePosition(),
-                           input->getMouseButton(0), false, false});
+        const Vec2 at = input->mousePosition();
+        // Released and pressed again within the frame: the release first, so it still clicks.
+        if (input->getMouseButtonUp(0) && input->getMouseButtonDown(0))
+            samples.push_back({PointerSource::Mouse, 0, at, false, false, false});
+        samples.push_back({PointerSource::Mouse, 0, at, input->getMouseButton(0), false, false});
         for (int i = 0; i < input->touchCount(); ++i) {
             const Touch t = input->getTouch(i);
             const bool ended = !isDown(t.phase);
@@ -98,10 +109,15 @@ std::vector<UiSystem::Sample> UiSystem::gatherSamples(World& world) {
         }
     }
     for (auto it = injected_.begin(); it != injected_.end();) {
-        const Injected& p = it->second;
-        samples.push_back({PointerSource::Injected, it->first, p.position,
-                           p.pressed && !p.removed, p.removed, false});
-        it = p.removed ? injected_.erase(it) : std::next(it);
+        InjectedPointer& p = it->second;
+        if (!p.pending.empty()) {
+            p.current = p.pending.front();
+            p.pending.pop_front();
+        }
+        const Injected& now = p.current;
+        samples.push_back({PointerSource::Injected, it->first, now.position,
+                           now.pressed && !now.removed, now.removed, false});
+        it = now.removed ? injected_.erase(it) : std::next(it);
     }
     return samples;
 }

@@ -5,6 +5,7 @@
 // Headless runs just fill the list. Add it after the input system, so it reads this frame's
 // pointers.
 
+#include <deque>
 #include <map>
 #include <utility>
 #include <vector>
@@ -30,7 +31,8 @@ public:
 
     // Injected pointers (tests, the autopilot): a pointer with the caller's id sits at a screen
     // point (pixels, origin bottom-left), pressed or not, from the next frame on, until it is
-    // moved again or removed. Pressing, moving and releasing over frames makes clicks and drags.
+    // moved again or removed. Pressing, moving and releasing over frames makes clicks and drags;
+    // a press and release inside one frame is a click too (pressed this frame, released next).
     void setPointer(int id, const Vec2& screenPoint, bool pressed);
     // The pointer leaves: released where it is (if pressed), then it exits what it hovered.
     void removePointer(int id);
@@ -92,7 +94,12 @@ private:
         bool pressed = false;
         bool removed = false;
     };
-    std::map<int, Injected> injected_;
+    // What the pointer does now, and the presses and releases still to be shown, one a frame.
+    struct InjectedPointer {
+        Injected current;
+        std::deque<Injected> pending;
+    };
+    std::map<int, InjectedPointer> injected_;
 };
 
 // Calls fn(graphic, canvas) for every visible graphic in drawing order: canvases by sort

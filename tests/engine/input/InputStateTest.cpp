@@ -43,6 +43,33 @@ TEST_F(InputTest, KeyGoesDownForOneFrameIsHeldThenGoesUpForOneFrame) {
     EXPECT_EQ(edges(), (Edges{false, true, true}));
 }
 
+TEST_F(InputTest, MouseClickInsideOneFrameIsHeldForThatFrameAndReleasedInTheNext) {
+    auto edges = [&] {
+        return Edges{input.getMouseButton(0), input.getMouseButtonDown(0),
+                     input.getMouseButtonUp(0)};
+    };
+    auto tap = [&] {
+        input.setMouseButton(0, true);
+        input.setMouseButton(0, false);
+    };
+    tap();
+    frame();
+    EXPECT_EQ(edges(), (Edges{true, true, false})) << "a touchpad tap is a press this frame";
+    tap(); // the next tap comes one frame later
+    frame();
+    EXPECT_EQ(edges(), (Edges{true, true, true})) << "released, then pressed again";
+    frame();
+    EXPECT_EQ(edges(), (Edges{false, false, true}));
+    frame();
+    EXPECT_EQ(edges(), (Edges{false, false, false}));
+    // A long press is unchanged: down, held, up.
+    input.setMouseButton(0, true);
+    frame();
+    input.setMouseButton(0, false);
+    frame();
+    EXPECT_EQ(edges(), (Edges{false, false, true}));
+}
+
 TEST(KeyNames, PlainAndPrefixedNamesNameTheSameKey) {
     struct Case {
         const char* name;

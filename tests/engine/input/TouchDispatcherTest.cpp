@@ -55,6 +55,24 @@ TEST_F(InputTest, DispatcherReportsTheLeftMouseAsFingerZeroWhenAsked) {
     }
 }
 
+TEST_F(InputTest, DispatcherSeesEveryMouseClickHoweverShort) {
+    EventLog log;
+    input.touchDispatcher().mouseAsTouch = true;
+    log.listen(input.touchDispatcher());
+    input.setMousePosition({30, 40});
+    // Two clicks, each pressed and released inside one frame, in two frames running.
+    const std::vector<std::vector<std::string>> expected = {
+        {"began 0 30,40"}, {"ended 0 30,40", "began 0 30,40"}, {"ended 0 30,40"}, {}};
+    for (std::size_t f = 0; f < expected.size(); ++f) {
+        if (f < 2) {
+            input.setMouseButton(0, true);
+            input.setMouseButton(0, false);
+        }
+        frame();
+        EXPECT_EQ(log.take(), expected[f]) << "frame " << f;
+    }
+}
+
 TEST_F(InputTest, DispatcherRaisesTouchesInFingerOrderAfterTheStateUpdate) {
     EventLog log;
     log.listen(input.touchDispatcher());

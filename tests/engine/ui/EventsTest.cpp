@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "UiTestSupport.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
@@ -106,6 +111,72 @@ TEST_F(UiWorld, ButtonReportsEnterDownUpExitAndTintsItsGraphic) {
     EXPECT_EQ(img.tint, b.normalColor);
     EXPECT_EQ(seen, (std::vector<std::string>{"enter", "down", "up", "click", "exit"}));
 }
+
+// A quick click, as a touchpad tap or a fast finger gives: pressed and released before the
+// frame takes its input in. Every kind of pointer must still click.
+struct QuickClickCase {
+    const char* name;
+    std::function<void(Input&, UiSystem&)> tap;
+};
+
+class QuickClicks : public ::testing::TestWithParam<QuickClickCase> {
+protected:
+    QuickClicks() : world({}, uitest::screen(1920, 1080)) {
+        input = &world.addSubsystem(std::make_unique<Input>(world));
+        ui = &world.addSubsystem(std::make_unique<UiSystem>());
+        Canvas& canvas = createCanvas(world);
+        GameObject& go = createUiObject(world, "VIEW", &canvas.transform());
+        auto* rt = go.getComponent<RectTransform>();
+        rt->anchorMin = rt->anchorMax = rt->pivot = {0, 0};
+        rt->sizeDelta = {200, 100};
+        rt->setAnchoredPosition({100, 100});
+        go.addComponent<Image>();
+        Button& b = go.addComponent<Button>();
+        b.onDown.addListener([this] { seen.push_back("down"); });
+        b.onUp.addListener([this] { seen.push_back("up"); });
+        b.onClick.addListener([this] { seen.push_back("click"); });
+        input->setMousePosition({150, 150});
+        world.frame(1.0 / 60);
+    }
+    World world;
+    Input* input = nullptr;
+    UiSystem* ui = nullptr;
+    std::vector<std::string> seen;
+};
+
+TEST_P(QuickClicks, APressAndReleaseInsideOneFrameClicks) {
+    const std::vector<std::string> once{"down", "up", "click"};
+    for (int taps = 1; taps <= 2; ++taps) { // a second tap in the very next frame counts too
+        seen.clear();
+        for (int f = 0; f < taps; ++f) {
+            GetParam().tap(*input, *ui);
+            world.frame(1.0 / 60);
+        }
+        for (int f = 0; f < 3; ++f) world.frame(1.0 / 60);
+        std::vector<std::string> expected;
+        for (int i = 0; i < taps; ++i) expected.insert(expected.end(), once.begin(), once.end());
+        EXPECT_EQ(seen, expected) << taps << " taps";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pointers, QuickClicks,
+    ::testing::Values(QuickClickCase{"mouse",
+                                     [](Input& in, UiSystem&) {
+                                         in.setMouseButton(0, true);
+                                         in.setMouseButton(0, false);
+                                     }},
+                      QuickClickCase{"finger",
+                                     [](Input& in, UiSystem&) {
+                                         in.beginTouch(3, {160, 150});
+                                         in.endTouch(3);
+                                     }},
+                      QuickClickCase{"injected",
+                                     [](Input&, UiSystem& ui) {
+                                         ui.setPointer(9, {170, 150}, true);
+                                         ui.setPointer(9, {170, 150}, false);
+                                     }}),
+    [](const ::testing::TestParamInfo<QuickClickCase>& p) { return std::string(p.param.name); });
 
 // Handlers on the hit graphic and its parents hear enter and exit; the nearest takes the press.
 TEST_F(UiWorld, AnyComponentCanHandlePointerEventsAndTheNearestTakesThePress) {
