@@ -1,8 +1,11 @@
 #pragma once
 // The commander on the radio: short calls at mission events, spoken through the one audio
-// source of the radio object (tagged "cva"). A call never cuts itself off: while its source is
-// playing, a new call only selects its clip. The countdown warnings and the pep talk after a
-// miss stay silent once the mission is decided, so they cannot talk over the outcome.
+// source of the radio object (tagged "cva"). A call in progress always finishes: a call that
+// arrives meanwhile leaves the source alone. Remarks (kills, warnings, the pep talk) that
+// arrive meanwhile are dropped, since they would be stale by the time they could be heard; the
+// calls that end a mission (accomplished, failed, target escaped) wait and are spoken as soon
+// as the radio is free, ahead of anything else. The countdown warnings and the pep talk stay
+// silent once the mission is decided, so they cannot talk over the outcome.
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
@@ -42,10 +45,21 @@ public:
     void OneTargetRemaining();
     void CleaUpMindd();
 
+    // Speaks a waiting outcome call once the call in progress has ended.
+    void update() override;
+
+    // The outcome call waiting for the radio to be free, or null.
+    const eng::AudioClipPtr& waitingCall() const { return waiting_; }
+
 private:
     enum class Guard { None, WhileUndecided };
-    void say(const eng::AudioClipPtr& clip, Guard guard);
+    enum class Kind { Remark, Outcome };
+    void say(const eng::AudioClipPtr& clip, Guard guard, Kind kind = Kind::Remark);
+    // Starts the waiting outcome call if the radio is free; true when the radio is busy after.
+    bool busy(eng::AudioSource& source);
     void payCompletionReward();
+
+    eng::AudioClipPtr waiting_;
 };
 
 } // namespace game

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/audio/Audio.h"
 #include "game/mission/RadioFixture.h"
+#include "game/mission/Timer.h"
 #include "game/state/Keys.h"
 #include "game/state/MissionHud.h"
 
@@ -59,6 +64,65 @@ TEST(CommandSounds, ARepeatedCallDoesNotRestartItsClip) {
     radio.radio->OneMinuteletf();
     EXPECT_GE(radio.source->time(), into);
     EXPECT_EQ(radio.speaking(), "oneMinLeft");
+}
+
+// What the radio says over `frames` frames: each call heard, with how long it was heard.
+std::vector<std::pair<std::string, int>> listen(eng::World& world, const TestRadio& radio,
+                                                int frames) {
+    std::vector<std::pair<std::string, int>> heard;
+    for (int f = 0; f < frames; ++f) {
+        world.frame(1.0 / 60);
+        const std::string now = radio.speaking();
+        if (now.empty()) continue;
+        if (heard.empty() || heard.back().first != now) heard.emplace_back(now, 0);
+        ++heard.back().second;
+    }
+    return heard;
+}
+
+TEST(CommandSounds, ACallInProgressFinishesAndRemarksArrivingMeanwhileAreDropped) {
+    eng::World world;
+    eng::Audio::install(world, {.device = false});
+    TestRadio radio(world);
+    radio.radio->TargetDestroyed();
+    world.run(10, 1.0 / 60);
+    radio.radio->NicShot();
+    radio.radio->OneTargetRemaining();
+    const auto heard = listen(world, radio, 180);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].first, "TargtDestroyed");
+    EXPECT_GE(heard[0].second + 10, 58) << "the one-second call was heard to its end";
+}
+
+TEST(CommandSounds, AnOutcomeInsideAWarningWindowIsHeardWholeAfterTheWarning) {
+    struct Case {
+        Call call;
+        const char* clip;
+        bool declared; // a completion through the finish trigger declares nothing
+    } cases[] = {{&CommandSounds::MissionFailed, "MissionFail", true},
+                 {&CommandSounds::MissionComplete, "MissionAccomplished", false},
+                 {&CommandSounds::MissionComplete, "MissionAccomplished", true}};
+    for (const Case& c : cases) {
+        eng::World world;
+        eng::Audio::install(world, {.device = false});
+        TestRadio radio(world);
+        {
+            eng::BuildScope scope(world);
+            world.createObject("HUD").addComponent<game::Timer>().gameTime = 10.2f;
+        }
+        world.run(20, 1.0 / 60); // 10 s left: the warning starts
+        ASSERT_EQ(radio.speaking(), "tensecRemaining");
+        game::MissionState::MFail = c.declared && c.clip == std::string("MissionFail");
+        game::MissionState::MComp = c.declared && !game::MissionState::MFail;
+        (radio.radio->*c.call)();
+        const auto heard = listen(world, radio, 240);
+        ASSERT_EQ(heard.size(), 2u) << c.clip;
+        EXPECT_EQ(heard[0].first, "tensecRemaining");
+        EXPECT_EQ(heard[1].first, c.clip);
+        EXPECT_GE(heard[1].second, 58) << c.clip << " was cut";
+        game::MissionState::MFail = false;
+        game::MissionState::MComp = false;
+    }
 }
 
 TEST(CommandSounds, TheRadioIsFoundByItsTag) {
