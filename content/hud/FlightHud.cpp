@@ -1,5 +1,8 @@
 #include "content/hud/FlightHud.h"
 
+#include <functional>
+#include <utility>
+
 #include "content/hud/HudKit.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/World.h"
@@ -19,6 +22,7 @@
 #include "game/flight/CameraSwitch.h"
 #include "game/flight/DesktopFlightControls.h"
 #include "game/flight/JetController.h"
+#include "game/mission/OfferBackKey.h"
 #include "game/state/StoredRules.h"
 
 namespace content {
@@ -128,26 +132,32 @@ eng::Button& fireButton(eng::World& world, eng::Transform& parent, const char* n
     return go.addComponent<eng::Button>();
 }
 
-// The offer that pops up when the missile pods are empty; its close button resumes the game.
-eng::GameObject& missileOffer(eng::World& world, eng::Transform& root, game::FireController1& fire) {
-    eng::GameObject& panel = uiElement(world, "Missile Bundle", root, {0.5f, 0.5f}, {0, 0}, {760, 360});
+// An offer that pops up when a consumable runs out and freezes the game; its close button
+// (and the back key) resumes it.
+eng::GameObject& offerPanel(eng::World& world, eng::Transform& root, const char* name,
+                            const char* title, const char* detail, std::function<void()> close) {
+    eng::GameObject& panel = uiElement(world, name, root, {0.5f, 0.5f}, {0, 0}, {760, 400});
     auto& plate = panel.addComponent<eng::Image>();
     plate.sprite = eng::Sprites::roundedPanel();
     plate.type = eng::ImageType::Sliced;
     plate.color = {0.05f, 0.07f, 0.1f, 0.9f};
-    hud::addText(uiElement(world, "Title", panel.transform(), {0.5f, 1}, {0, -80}, {700, 80}),
-                 "OUT OF MISSILES", 54)
+    hud::addText(uiElement(world, "Title", panel.transform(), {0.5f, 1}, {0, -70}, {700, 80}),
+                 title, 54)
         .alignment = eng::TextAnchor::MiddleCenter;
-    eng::GameObject& close = uiElement(world, "Close", panel.transform(), {0.5f, 0}, {0, 90}, {260, 90});
-    hud::addButton(world, close, "CLOSE", {0.2f, 0.24f, 0.3f, 0.9f})
-        .onClick.addListener([&fire] { fire.closeMissileBundle(); });
+    hud::addText(uiElement(world, "Detail", panel.transform(), {0.5f, 0.5f}, {0, 15}, {680, 110}),
+                 detail, 30, {1, 1, 1, 0.9f})
+        .alignment = eng::TextAnchor::MiddleCenter;
+    eng::GameObject& closer = uiElement(world, "Close", panel.transform(), {0.5f, 0}, {0, 80}, {260, 90});
+    hud::addButton(world, closer, "CLOSE", {0.2f, 0.24f, 0.3f, 0.9f})
+        .onClick.addListener(std::move(close));
     panel.setActive(false);
     return panel;
 }
 
 // The two fire buttons (missiles above, gun below), their read-outs, the missile indicators
 // and the missile offer, with Space / left mouse and M / right mouse on a desktop.
-void addFireControls(eng::World& world, game::JetController& jet, eng::GameObject& hudRoot) {
+game::FireController1& addFireControls(eng::World& world, game::JetController& jet,
+                                       eng::GameObject& hudRoot, eng::GameObject& topBar) {
     eng::Transform& root = hudRoot.transform();
     auto& fire = hudRoot.addComponent<game::FireController1>();
     eng::GameObject& buttons = uiElement(world, "Fire Buttons", root, {1, 0}, {-170, 420}, {300, 380});
@@ -173,13 +183,15 @@ void addFireControls(eng::World& world, game::JetController& jet, eng::GameObjec
     right.addComponent<eng::Image>().color = pod;
     fire.leftmissile = &left;
     fire.Rightmissile = &right;
-    fire.MissileBundle = &missileOffer(world, root, fire);
+    fire.topBar = &topBar;
 
     hudRoot.addComponent<game::DesktopFireControls>().fire = &fire;
+    return fire;
 }
 
-void addBoost(eng::World& world, game::JetController& jet, eng::GameObject& hudRoot,
-              game::DesktopFlightControls& keys) {
+// The boost button with its gauge ring, and the offer that shows when no charge is left.
+game::Booster1& addBoost(eng::World& world, game::JetController& jet, eng::GameObject& hudRoot,
+                         eng::GameObject& topBar, game::DesktopFlightControls& keys) {
     eng::Transform& root = hudRoot.transform();
     eng::GameObject& button = uiElement(world, "Boost", root, {1, 0}, {-150, 110}, {150, 150});
     auto& ring = button.addComponent<eng::Image>();
@@ -201,15 +213,23 @@ void addBoost(eng::World& world, game::JetController& jet, eng::GameObject& hudR
     press.onUp.addListener([&boost] { boost.BoostStop(); });
     jet.Boost = &button;
     keys.booster = &boost;
+    boost.topBar = &topBar;
+    return boost;
 }
 
-void addViewButtons(eng::World& world, eng::GameObject& hudRoot) {
-    eng::Transform& root = hudRoot.transform();
+// The strip along the top that offers and panels hide: the view and steering switches (and a
+// level's countdown).
+eng::GameObject& addTopBar(eng::World& world, eng::Transform& root) {
+    return uiElement(world, "Top Bar", root, {0.5f, 1}, {0, -60}, {1920, 120});
+}
+
+void addViewButtons(eng::World& world, eng::GameObject& hudRoot, eng::GameObject& topBar) {
+    eng::Transform& root = topBar.transform();
     auto& view = hudRoot.addComponent<game::CameraSwitch>();
-    eng::GameObject& cockpit = uiElement(world, "View", root, {0.5f, 1}, {-110, -60}, {190, 70});
+    eng::GameObject& cockpit = uiElement(world, "View", root, {0.5f, 0.5f}, {-110, 0}, {190, 70});
     hud::addButton(world, cockpit, "VIEW", {0.08f, 0.1f, 0.14f, 0.7f}, 30)
         .onClick.addListener([&view] { view.CockPitView(); });
-    eng::GameObject& tilt = uiElement(world, "Tilt Switch", root, {0.5f, 1}, {110, -60}, {190, 70});
+    eng::GameObject& tilt = uiElement(world, "Tilt Switch", root, {0.5f, 0.5f}, {110, 0}, {190, 70});
     hud::addButton(world, tilt, "TILT", {0.08f, 0.1f, 0.14f, 0.7f}, 30)
         .onClick.addListener([&world] {
             game::JetFlags::tiltControl = game::stored::toggleTiltControl(world.settings());
@@ -227,9 +247,22 @@ FlightHud buildFlightHud(eng::World& world, game::JetController& jet) {
     wireHud(world, jet, root.transform());
     auto& keys = root.addComponent<game::DesktopFlightControls>();
     keys.throttle = hud.throttle;
-    addBoost(world, jet, root, keys);
-    addViewButtons(world, root);
-    addFireControls(world, jet, root);
+    hud.topBar = &addTopBar(world, root.transform());
+    addViewButtons(world, root, *hud.topBar);
+    auto& boost = addBoost(world, jet, root, *hud.topBar, keys);
+    auto& fire = addFireControls(world, jet, root, *hud.topBar);
+    // The offers come last, so they are drawn over the rest of the HUD.
+    fire.MissileBundle = &offerPanel(world, root.transform(), "Missile Bundle", "OUT OF MISSILES",
+                                     "Your pods are empty. Close to fly on with the gun.",
+                                     [&fire] { fire.closeMissileBundle(); });
+    boost.BoosterBundle = &offerPanel(world, root.transform(), "Boost Bundle", "OUT OF BOOST",
+                                      "Every jet bought in the store brings 4 boosts.",
+                                      [&boost] { boost.HideBoosterBundle(); });
+    auto& back = root.addComponent<game::OfferBackKey>().offers;
+    back.MissileBundle = fire.MissileBundle;
+    back.fire = &fire;
+    back.BoostBundle = boost.BoosterBundle;
+    back.booster = &boost;
     return hud;
 }
 

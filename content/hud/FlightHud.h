@@ -1,8 +1,8 @@
 #pragma once
 // The in-flight HUD of the levels, laid out for a phone held in landscape: throttle lever and
 // joystick on the left; brake, gear, boost and the two fire buttons with their read-outs on
-// the right; speed and height at the top right; view and tilt switches at the top; the
-// missile offer. Desktop keys ride along.
+// the right; speed and height at the top right; view and steering switches at the top; the
+// missile and boost offers, which the back key closes. Desktop keys ride along.
 
 namespace eng {
 class GameObject;
@@ -19,6 +19,7 @@ namespace content {
 struct FlightHud {
     eng::GameObject* root = nullptr;
     eng::Slider* throttle = nullptr;
+    eng::GameObject* topBar = nullptr; // hidden while an offer shows
 };
 
 // Builds the HUD canvas and wires the jet's HUD references to it.

@@ -56,12 +56,12 @@ void addEnemies(eng::World& world, eng::GameObject& player) {
 void addCountdown(eng::World& world, FlightHud& hud, float allowance) {
     auto& timer = hud.root->addComponent<game::Timer>();
     timer.gameTime = allowance;
-    eng::Transform& root = hud.root->transform();
+    eng::Transform& bar = hud.topBar->transform();
     const char* names[] = {"Minutes", "Seconds", "Hundredths"};
     eng::Handle<eng::Text>* fields[] = {&timer.mins, &timer.secs, &timer.MilliSecs};
     for (int i = 0; i < 3; ++i) {
-        auto& go = hud::uiElement(world, names[i], root, {0, 1},
-                                  {110.0f + 95.0f * static_cast<float>(i), -60}, {90, 70});
+        auto& go = hud::uiElement(world, names[i], bar, {0, 0.5f},
+                                  {110.0f + 95.0f * static_cast<float>(i), 0}, {90, 70});
         *fields[i] = &hud::addText(go, "00", 48, {1, 1, 1, 1});
     }
 }

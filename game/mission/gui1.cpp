@@ -21,6 +21,7 @@
 #include "game/flight/CameraSwitch.h"
 #include "game/flight/JetFlags.h"
 #include "game/mission/CommandSounds.h"
+#include "game/mission/OfferBackKey.h"
 #include "game/mission/Timer.h"
 #include "game/state/Keys.h"
 #include "game/state/Scenes.h"
@@ -189,15 +190,10 @@ void gui1::missileIndicator() {
 void gui1::backKey() {
     auto* in = eng::Input::of(world());
     if (!in || !in->getKeyDown(eng::KeyCode::Escape)) return;
-    if (shown(GMissileBundle)) {
-        closeGMissileBundle();
-    } else if (shown(MissileBundle)) {
-        eng::log::debug("close22");
-        if (auto* fire = fireController()) fire->closeMissileBundle();
-    } else if (shown(BoostBundle)) {
-        eng::log::debug("close22");
-        if (auto* boost = booster()) boost->HideBoosterBundle();
-    } else if (!p) {
+    const ShownOffers offers{GMissileBundle, [this] { closeGMissileBundle(); }, MissileBundle,
+                             fireController(), BoostBundle, booster()};
+    if (closeShownOffer(offers)) return;
+    if (!p) {
         CameraSwitch::c = false;
         pause();
     } else if (Pchk) {
