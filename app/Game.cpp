@@ -1,9 +1,13 @@
 #include "app/Game.h"
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <ostream>
 #include <random>
 #include <thread>
@@ -50,6 +54,20 @@ std::uint64_t pickSeed(const Options& o) {
     if (o.seed) return *o.seed;
     return std::random_device{}() ^ static_cast<std::uint64_t>(
                                          std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+// Why the screenshot could not be written at exit, or empty when it can: tried now, so a bad
+// path is told before the first frame rather than after the last. Leaves an existing file as
+// it was and removes the trial file it made.
+std::string screenshotProblem(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return "it is a directory";
+    const bool existed = std::filesystem::exists(path, ec);
+    std::FILE* f = std::fopen(path.c_str(), "ab");
+    if (!f) return std::strerror(errno);
+    std::fclose(f);
+    if (!existed) std::filesystem::remove(path, ec);
+    return {};
 }
 
 // The frame loop: a fixed real step for deterministic runs, else the wall clock at ~60 Hz.
@@ -99,6 +117,7 @@ std::string defaultDataDir() {
 
 int runGame(const Options& o, const eng::SceneRegistry& scenes, std::ostream& out,
             std::ostream& err) {
+    const auto started = std::chrono::steady_clock::now();
     if (o.listScenes) {
         for (auto& s : scenes.scenes()) out << s.buildIndex << '\t' << s.name << '\n';
         return 0;
@@ -108,6 +127,13 @@ int runGame(const Options& o, const eng::SceneRegistry& scenes, std::ostream& ou
     if (!scene) {
         err << "zerathon: no scene named \"" << o.scene << "\" (see --list-scenes)\n";
         return 2;
+    }
+    if (!o.screenshot.empty()) {
+        if (std::string why = screenshotProblem(o.screenshot); !why.empty()) {
+            err << "zerathon: error: cannot write the screenshot \"" << o.screenshot
+                << "\": " << why << "\n";
+            return 1;
+        }
     }
     ConsoleLog console(err, o.verbose);
     // The window comes first: without a display nothing is written.
@@ -155,16 +181,17 @@ int runGame(const Options& o, const eng::SceneRegistry& scenes, std::ostream& ou
     world.loadSceneNow(*world.scenes().byIndex(scene->buildIndex));
     if (!o.autopilot.empty()) content::startAutopilot(world, o.autopilot);
 
-    const auto started = std::chrono::steady_clock::now();
+    const auto loopStarted = std::chrono::steady_clock::now();
     const long frames = runFrames(world, o);
-    const double wallSeconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const auto ended = std::chrono::steady_clock::now();
+    const double loopSeconds = std::chrono::duration<double>(ended - loopStarted).count();
 
     int code = 0;
     if (renderer && !o.screenshot.empty() && !renderer->saveScreenshot(o.screenshot)) code = 1;
     if (o.report) {
-        auto report = buildReport(world, frames);
-        report["fps"] = wallSeconds > 0 ? static_cast<double>(frames) / wallSeconds : 0.0;
+        auto report =
+            buildReport(world, frames, std::chrono::duration<double>(ended - started).count());
+        report["fps"] = loopSeconds > 0 ? static_cast<double>(frames) / loopSeconds : 0.0;
         if (renderer) {
             report["drawCalls"] = renderer->stats().drawCalls;
             report["triangles"] = renderer->stats().triangles;

@@ -1,8 +1,10 @@
 #include "app/Options.h"
 
 #include <charconv>
+#include <cmath>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include <CLI/CLI.hpp>
 
@@ -11,16 +13,60 @@
 namespace app {
 
 namespace {
+// The whole of `text` as a number of type T; false for anything else (signs, spaces, hex,
+// fractions for whole numbers, values out of T's range).
+template <class T> bool wholeText(std::string_view text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
 // "WxH" with both sides whole numbers from 1 to 16384.
 bool parseSize(const std::string& text, ScreenSize& size) {
     const auto x = text.find('x');
     if (x == std::string::npos) return false;
     auto number = [](std::string_view s, int& out) {
-        auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-        return ec == std::errc() && end == s.data() + s.size() && out >= 1 && out <= 16384;
+        return wholeText(s, out) && out >= 1 && out <= 16384;
     };
     const std::string_view all(text);
     return number(all.substr(0, x), size.width) && number(all.substr(x + 1), size.height);
+}
+
+[[noreturn]] void refuse(const std::string& flag, const std::string& why) {
+    throw CLI::ValidationError(flag, why);
+}
+
+// Names, paths and driver names: a value that starts with '-' is almost always the next flag
+// taken by mistake (`--data-dir --report`), and an empty one would quietly mean the default.
+std::string nameValue(const std::string& flag, const std::string& value, const char* what) {
+    if (value.empty()) refuse(flag, std::string("needs ") + what + ", not an empty string");
+    if (value.front() == '-')
+        refuse(flag, std::string("needs ") + what + ", not the flag " + value +
+                         " (write ./" + value + " if that is its name)");
+    return value;
+}
+
+long framesValue(const std::string& value) {
+    long frames = 0;
+    if (!wholeText(value, frames) || frames < 0 || frames > kMaxFrames)
+        refuse("--frames", "expects a whole number from 0 to " + std::to_string(kMaxFrames) +
+                               ", not " + value);
+    return frames;
+}
+
+double fixedDtValue(const std::string& value) {
+    double dt = 0;
+    // from_chars also reads "nan" and "inf"; the range test below turns both away.
+    if (!wholeText(value, dt) || !std::isfinite(dt) || dt < kMinFixedDt || dt > kMaxFixedDt)
+        refuse("--fixed-dt", "expects seconds from 0.0001 to 1, not " + value);
+    return dt;
+}
+
+std::uint64_t seedValue(const std::string& value) {
+    std::uint64_t seed = 0;
+    if (!wholeText(value, seed))
+        refuse("--seed", "expects a whole number from 0 to 2^64 - 1, not " + value);
+    return seed;
 }
 } // namespace
 
@@ -34,27 +80,39 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv, std::ostre
         "--size",
         [&o](const std::string& v) {
             ScreenSize size;
-            if (!parseSize(v, size))
-                throw CLI::ValidationError("--size", "expects WxH, e.g. 1280x720, not " + v);
+            if (!parseSize(v, size)) refuse("--size", "expects WxH, e.g. 1280x720, not " + v);
             o.size = size;
         },
         "Window size in points, WxH (default 1280x720; headless: the screen size)");
-    cli.add_option("--autopilot", o.autopilot, "Fly the player's jet with this driver (takeoff, attack)")
-        ->check([](const std::string& name) {
-            return content::autopilotKnown(name) ? std::string() : "no autopilot named " + name;
-        });
-    cli.add_option("--screenshot", o.screenshot, "At exit, write the last frame to this PNG file")
+    cli.add_option_function<std::string>(
+        "--autopilot",
+        [&o](const std::string& v) {
+            o.autopilot = nameValue("--autopilot", v, "a driver name");
+            if (!content::autopilotKnown(v)) refuse("--autopilot", "no autopilot named " + v);
+        },
+        "Fly the player's jet with this driver (takeoff, attack)");
+    cli.add_option_function<std::string>(
+           "--screenshot",
+           [&o](const std::string& v) { o.screenshot = nameValue("--screenshot", v, "a file name"); },
+           "At exit, write the last frame to this PNG file")
         ->excludes(headless);
-    cli.add_option("--scene", o.scene, "Start in this scene instead of build index 0");
-    cli.add_option("--frames", o.frames, "Run this many frames, then quit")
-        ->check(CLI::NonNegativeNumber);
-    cli.add_option("--fixed-dt", o.fixedDt,
-                   "Every frame advances exactly this many seconds (deterministic runs)")
-        ->check(CLI::PositiveNumber);
-    cli.add_option("--seed", o.seed, "Seed of the random generator");
-    cli.add_option("--data-dir", o.dataDir,
-                   "Where the settings live (default $XDG_DATA_HOME/zerathon, else "
-                   "~/.local/share/zerathon)");
+    cli.add_option_function<std::string>(
+        "--scene", [&o](const std::string& v) { o.scene = nameValue("--scene", v, "a scene name"); },
+        "Start in this scene instead of build index 0");
+    cli.add_option_function<std::string>(
+        "--frames", [&o](const std::string& v) { o.frames = framesValue(v); },
+        "Run this many frames (0 to 100000000), then quit");
+    cli.add_option_function<std::string>(
+        "--fixed-dt", [&o](const std::string& v) { o.fixedDt = fixedDtValue(v); },
+        "Every frame advances exactly this many seconds, 0.0001 to 1 (deterministic runs)");
+    cli.add_option_function<std::string>(
+        "--seed", [&o](const std::string& v) { o.seed = seedValue(v); },
+        "Seed of the random generator, a whole number from 0 to 2^64 - 1");
+    cli.add_option_function<std::string>(
+        "--data-dir",
+        [&o](const std::string& v) { o.dataDir = nameValue("--data-dir", v, "a directory"); },
+        "Where the settings live (default $XDG_DATA_HOME/zerathon, else "
+        "~/.local/share/zerathon)");
     cli.add_flag("--list-scenes", o.listScenes, "List the scenes of the build and quit");
     cli.add_flag("--report", o.report, "At exit, print a JSON report as the last line");
     cli.add_flag("--verbose", o.verbose, "Also print the debug log");
@@ -66,7 +124,7 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv, std::ostre
     } catch (const CLI::ParseError& e) {
         std::string msg = e.what();
         for (char& c : msg)
-            if (c == '\n') c = ' ';
+            if (c == '\n' || c == '\r') c = ' ';
         err << "zerathon: " << msg << "\n";
         parsed.exitCode = 2;
     }

@@ -13,6 +13,11 @@ struct ScreenSize {
     int height = 0;
 };
 
+// Accepted ranges of the numeric flags.
+inline constexpr long kMaxFrames = 100'000'000; // some 19 days at 60 frames a second
+inline constexpr double kMinFixedDt = 0.0001;
+inline constexpr double kMaxFixedDt = 1.0;
+
 struct Options {
     bool headless = false;
     // --size WxH: the window in points (default 1280x720); headless runs take it as the
@@ -36,6 +41,7 @@ struct ParsedCommandLine {
     std::optional<int> exitCode;
 };
 
+// Checks every flag's form and range; touches no file. A fuzzer may call it with anything.
 ParsedCommandLine parseCommandLine(int argc, const char* const* argv, std::ostream& out,
                                    std::ostream& err);
 

@@ -45,12 +45,12 @@ nlohmann::json playerJson(eng::World& world) {
     return j;
 }
 
-nlohmann::json buildReport(eng::World& world, long frames) {
+nlohmann::json buildReport(eng::World& world, long frames, double realSeconds) {
     nlohmann::json r;
     r["scene"] = world.activeSceneName();
     r["frames"] = frames;
     r["gameTime"] = world.time().time;
-    r["realTime"] = world.time().realtimeSinceStartup;
+    r["realTime"] = realSeconds;
     r["settings"] = settingsJson(world.settings());
     r["player"] = playerJson(world);
     return r;

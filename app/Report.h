@@ -10,6 +10,7 @@ namespace app {
 nlohmann::json settingsJson(const eng::SettingsStore& store);
 // The player's jet: position, speed, flags and hit points; null when there is none.
 nlohmann::json playerJson(eng::World& world);
-nlohmann::json buildReport(eng::World& world, long frames);
+// realSeconds: the wall-clock time the run took; the World's own real time follows --fixed-dt.
+nlohmann::json buildReport(eng::World& world, long frames, double realSeconds);
 
 } // namespace app

@@ -4,7 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
+
+#if defined(__unix__)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -15,11 +21,40 @@ namespace eng {
 
 namespace {
 constexpr int kScratchFrames = 1024;
-}
+// The World clamps a frame's real step to a third of a second; a step never mixes more.
+constexpr double kMaxVirtualStep = 1.0 / 3.0;
+
+// The sound libraries under SDL print their own complaints straight to stderr while a device
+// is looked for (eight lines on a machine without a sound card). The game says what matters in
+// its one warning, so stderr is pointed at /dev/null while the device is opened.
+class QuietStderr {
+public:
+    QuietStderr() {
+#if defined(__unix__)
+        std::fflush(stderr);
+        saved_ = dup(STDERR_FILENO);
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+        if (null >= 0) close(null);
+#endif
+    }
+    ~QuietStderr() {
+#if defined(__unix__)
+        if (saved_ < 0) return;
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+#endif
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved_ = -1;
+};
+} // namespace
 
 Audio::Audio(World& world, AudioOptions options)
-    : world_(world), mixer_(options.sampleRate, options.maxVoices),
-      clock_(world.time().realtimeSinceStartup) {
+    : world_(world), mixer_(options.sampleRate, options.maxVoices) {
     if (options.device) openDevice(options);
     if (!device_) scratch_.resize(2 * kScratchFrames);
 }
@@ -39,11 +74,17 @@ Audio& Audio::install(World& world, AudioOptions options) {
 
 // A machine without a usable sound device still plays the game: one warning, then silence.
 void Audio::openDevice(const AudioOptions& options) {
-    auto giveUp = [](const std::string& why) {
-        log::warning("no sound: " + why + "; the game plays silent");
-    };
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return giveUp(SDL_GetError());
-    ownsSdlAudio_ = true;
+    std::string why;
+    {
+        QuietStderr quiet;
+        why = tryOpenDevice(options);
+    }
+    if (!why.empty()) log::warning("no sound: " + why + "; the game plays silent");
+}
+
+// Opens and starts the device; returns why not, or empty.
+std::string Audio::tryOpenDevice(const AudioOptions& options) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SDL_GetError();
     SDL_AudioSpec want{};
     SDL_AudioSpec have{};
     want.freq = options.sampleRate;
@@ -56,14 +97,15 @@ void Audio::openDevice(const AudioOptions& options) {
         SDL_OpenAudioDevice(nullptr, 0, &want, &have,
                             SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
     if (!device_) {
-        giveUp(std::string("cannot open an audio device (") + SDL_GetError() + ")");
+        std::string why = std::string("cannot open an audio device (") + SDL_GetError() + ")";
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        ownsSdlAudio_ = false;
-        return;
+        return why;
     }
+    ownsSdlAudio_ = true;
     // The device may run at another rate; nothing plays yet, so the mixer simply follows.
     mixer_ = Mixer(have.freq, options.maxVoices);
     SDL_PauseAudioDevice(device_, 0);
+    return {};
 }
 
 void Audio::deviceCallback(void* self, unsigned char* stream, int bytes) {
@@ -108,7 +150,7 @@ float Audio::masterVolume() const {
 void Audio::present(World& world) {
     {
         std::lock_guard lock(mutex_);
-        if (!device_) advanceVirtualClock(world.time().realtimeSinceStartup);
+        if (!device_) advanceVirtualClock(world.time().unscaledDeltaTime);
         const ListenerPose ears = listenerPose();
         for (AudioSource* s : sources_)
             syncSource(*s, ears);
@@ -117,10 +159,12 @@ void Audio::present(World& world) {
     retireFinishedOneShotObjects();
 }
 
-// Mixes, and throws away, exactly as much sound as the real time since the last sync.
-void Audio::advanceVirtualClock(double now) {
-    pendingFrames_ += std::max(0.0, now - clock_) * mixer_.sampleRate();
-    clock_ = now;
+// Mixes, and throws away, exactly as much sound as the frame's real step. That step is the
+// World's clamped one, so a huge or broken step from outside mixes at most a third of a second;
+// a step that is not a number mixes nothing (it would make the cast below undefined).
+void Audio::advanceVirtualClock(double step) {
+    if (!std::isfinite(step) || step <= 0) return;
+    pendingFrames_ += std::min(step, kMaxVirtualStep) * mixer_.sampleRate();
     auto frames = static_cast<long long>(pendingFrames_);
     pendingFrames_ -= static_cast<double>(frames);
     while (frames > 0) {

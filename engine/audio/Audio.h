@@ -9,6 +9,7 @@
 // clips end and loops wrap exactly as they would be heard.
 
 #include <memory>
+#include <string>
 #include <mutex>
 #include <vector>
 
@@ -71,8 +72,9 @@ class Audio : public Subsystem {
     friend class AudioSource;
     friend class AudioListener;
     void openDevice(const AudioOptions& options);
+    std::string tryOpenDevice(const AudioOptions& options);
     static void deviceCallback(void* self, unsigned char* stream, int bytes);
-    void advanceVirtualClock(double now);
+    void advanceVirtualClock(double step);
 
     // Called by sources and listeners as they come and go.
     void addSource(AudioSource& s);
@@ -97,7 +99,6 @@ class Audio : public Subsystem {
     Mixer mixer_;
     unsigned device_ = 0;
     bool ownsSdlAudio_ = false;
-    double clock_ = 0;         // real time the virtual clock has mixed up to
     double pendingFrames_ = 0; // fraction of a frame carried to the next sync
     std::vector<float> scratch_;
     std::vector<AudioSource*> sources_;

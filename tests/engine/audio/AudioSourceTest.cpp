@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "Signals.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioListener.h"
@@ -49,13 +51,24 @@ TEST_F(AudioWorld, NonLoopingClipEndsAndLoopingClipWraps) {
     EXPECT_NEAR(looping.time(), 0.1f, 1e-3f);
 }
 
+TEST_F(AudioWorld, SilentClockAdvancesByTheWorldsClampedStep) {
+    auto& s = source(sine(2.0f), false, true);
+    s.play();
+    // A step of a minute would mix a minute of sound (a huge one never ends); the World
+    // clamps a frame's real step to a third of a second, and the silent clock follows it.
+    world.frame(61.0);
+    EXPECT_NEAR(s.time(), 1.0f / 3.0f, 1e-3f);
+    world.frame(std::numeric_limits<double>::quiet_NaN());
+    EXPECT_NEAR(s.time(), 1.0f / 3.0f, 1e-3f) << "a step that is not a number mixes nothing";
+}
+
 TEST_F(AudioWorld, StopPauseAndUnPause) {
     auto& s = source(sine(2.0f));
     s.play();
-    world.frame(0.5);
+    world.run(2, 0.25);
     s.pause();
     EXPECT_FALSE(s.isPlaying());
-    world.frame(0.5);
+    world.run(2, 0.25);
     EXPECT_NEAR(s.time(), 0.5f, 1e-3f);
     s.unPause();
     world.frame(0.25);
@@ -69,7 +82,7 @@ TEST_F(AudioWorld, StopPauseAndUnPause) {
 TEST_F(AudioWorld, GlobalPauseFreezesEverySoundAndResumesWhereItWas) {
     auto& s = source(sine(2.0f));
     s.play();
-    world.frame(0.5);
+    world.run(2, 0.25);
     audio.setPaused(true);
     world.run(10, 0.1);
     EXPECT_TRUE(s.isPlaying()) << "held, not stopped";
@@ -99,7 +112,7 @@ TEST_F(AudioWorld, ChoosingAnotherClipStopsTheSoundButTheSameClipDoesNot) {
     auto first = sine(2.0f), second = sine(2.0f);
     auto& s = source(first);
     s.play();
-    world.frame(0.5);
+    world.run(2, 0.25);
     s.setClip(first);
     EXPECT_TRUE(s.isPlaying());
     EXPECT_NEAR(s.time(), 0.5f, 1e-3f);
