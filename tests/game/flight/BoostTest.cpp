@@ -150,6 +150,25 @@ TEST(Booster1, TapsSpendOneChargePiecewise) {
     EXPECT_NEAR(f.gauge->fillAmount(), 0.92f, 0.07f); // a fresh charge, a little used
 }
 
+// A charge left with a tenth of a second or less counts as used up: the frame after the
+// release pays for it and loads the next one.
+TEST(Booster1, ReleasedWithATenthOfASecondLeftTheChargeIsPaidFor) {
+    struct Case {
+        double held;
+        int stored;
+        float gauge;
+    };
+    for (const Case& c : {Case{0.8, 4, 0.2f}, Case{0.95, 3, 1}}) {
+        SCOPED_TRACE(c.held);
+        Fixture1 f(4);
+        f.run(0.1);
+        f.hold(c.held);
+        f.run(0.1);
+        EXPECT_EQ(f.stored(), c.stored);
+        EXPECT_NEAR(f.gauge->fillAmount(), c.gauge, 0.05f);
+    }
+}
+
 TEST(Booster1, BoostMultipliesSpeedOnlyBelowThirtyPercentOverTop) {
     struct Case {
         float before, after;

@@ -52,3 +52,23 @@ TEST(JetController1, RollsOnATimerAfterTenSecondsAndLevelsThreeSecondsLater) {
     f.run(3.0);
     EXPECT_FALSE(f.roll->getBool("Multiroling") || f.roll->getBool("MultirolingN"));
 }
+
+// Full stick right and forward: the roll eases toward -45 at rate 2, the pitch toward 50 at
+// rate 1; after n frames of 1/60 s an easing at rate r has covered 1 - (1 - r/60)^n of the way.
+TEST(JetController1, RollsFastAndPitchesSlowlyTowardTheStickAndNeverTurns) {
+    struct Case {
+        double seconds;
+        float pitch, roll;
+    };
+    for (const Case& c : {Case{0.5, 19.83f, -28.73f}, Case{8, 50, -45}}) {
+        SCOPED_TRACE(c.seconds);
+        RailJet f;
+        f.input.setVirtualAxis("Horizontal", 1);
+        f.input.setVirtualAxis("Vertical", 1);
+        f.run(c.seconds);
+        const Vec3 e = f.jetObject.transform().localEulerAngles();
+        EXPECT_NEAR(math::deltaAngle(0, e.x), c.pitch, 0.05f);
+        EXPECT_NEAR(math::deltaAngle(0, e.z), c.roll, 0.05f);
+        EXPECT_NEAR(math::deltaAngle(0, e.y), 0, 1e-3f);
+    }
+}

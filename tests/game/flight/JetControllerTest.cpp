@@ -3,6 +3,7 @@
 #include "JetFixture.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/ui/Image.h"
 #include "game/flight/follow.h"
 #include "game/state/MissionHud.h"
 
@@ -35,6 +36,26 @@ TEST(JetController, TakesOffAbove400AndClimbsWithTheStickPulled) {
               std::to_string(static_cast<int>(f.position().y)) + "\tft");
 }
 
+TEST(JetController, LiftsOffInTheFrameTheSpeedPasses400AndPutsTheBrakesAway) {
+    JetFixture air(true, 300);
+    air.run(0.1);
+    EXPECT_FALSE(air.brakes->activeSelf()); // brakes belong to the ground
+
+    JetFixture f(false);
+    f.run(0.1);
+    EXPECT_TRUE(f.brakes->activeSelf());
+    f.throttle->setValue(1);
+    float before = 0;
+    for (int frame = 0; JetFlags::Landed && frame < 60 * 60; ++frame) {
+        before = f.jet->sp;
+        f.world.frame(1.0 / 60);
+    }
+    ASSERT_FALSE(JetFlags::Landed);
+    EXPECT_LE(before, 400);
+    EXPECT_GT(f.jet->sp, 400);
+    EXPECT_FALSE(f.brakes->activeSelf());
+}
+
 TEST(JetController, IsHeldUnderTheCeiling) {
     JetFixture f(true, 950);
     f.throttle->setValue(1);
@@ -54,6 +75,55 @@ TEST(JetController, GKeyRollsTowardTheStickAndReleaseStopsIt) {
     f.input.releaseKey(KeyCode::G);
     f.run(0.05);
     EXPECT_FALSE(f.roll->getBool("MultirolingN"));
+}
+
+TEST(JetController, GKeyRollsRightWithTheStickCentred) {
+    struct Case {
+        float stick;
+        bool right;
+    };
+    for (const Case& c : {Case{-0.5f, false}, Case{0, true}, Case{0.5f, true}}) {
+        SCOPED_TRACE(c.stick);
+        JetFixture f(true, 300);
+        f.run(0.1);
+        f.input.setVirtualAxis("Horizontal", c.stick);
+        f.input.pressKey(KeyCode::G);
+        f.run(0.1);
+        EXPECT_EQ(f.roll->getBool("Multiroling"), c.right);
+        EXPECT_EQ(f.roll->getBool("MultirolingN"), !c.right);
+    }
+}
+
+// Swipes of 40 pixels a frame with fire held; the left one starts where the right one ended,
+// since a new touch is measured from the last finger position.
+TEST(JetController, SwipesRollTowardTheirSideUntilOneAndAHalfSecondsAfterTheFingerLifts) {
+    JetFixture f(true, 300);
+    LogCapture log;
+    f.run(0.1);
+    f.input.setButton("Fire1", true);
+    struct Case {
+        const char* side;
+        float from, step;
+        const char *rolling, *other;
+    };
+    for (const Case& c : {Case{"right", 100, 40, "Multiroling", "MultirolingN"},
+                          Case{"left", 340, -40, "MultirolingN", "Multiroling"}}) {
+        SCOPED_TRACE(c.side);
+        f.input.beginTouch(0, {c.from, 500});
+        f.world.frame(1.0 / 60);
+        for (int i = 1; i <= 6; ++i) {
+            f.input.moveTouch(0, {c.from + c.step * static_cast<float>(i), 500});
+            f.world.frame(1.0 / 60);
+        }
+        EXPECT_TRUE(f.roll->getBool(c.rolling));
+        EXPECT_FALSE(f.roll->getBool(c.other));
+        EXPECT_TRUE(log.contains(c.side));
+        f.input.endTouch(0);
+        f.run(1.4);
+        EXPECT_TRUE(f.roll->getBool(c.rolling));
+        f.run(0.2);
+        EXPECT_FALSE(f.roll->getBool(c.rolling));
+    }
 }
 
 TEST(JetController, SwipeRollsOnlyWithFireHeldAboveForty) {
@@ -103,6 +173,78 @@ TEST(JetController, GearComesUpOnlyInTheAirAndHidesAfterASecond) {
     air.jet->LandingMechanism();
     EXPECT_FALSE(air.jet->LandngGearup);
     EXPECT_TRUE(air.gear->activeSelf());
+}
+
+TEST(JetController, GearTutorialGoesAtTheSecondGearPressEvenWhenRefused) {
+    JetFixture f(false); // on the runway every press is refused, and still counts
+    auto* image = f.gearTutorial->getComponent<Image>();
+    for (int presses = 0; presses <= 3; ++presses) {
+        SCOPED_TRACE(presses);
+        if (presses > 0) f.jet->LandingMechanism();
+        f.run(0.1);
+        EXPECT_EQ(f.gearTutorial->activeSelf(), presses < 2);
+        EXPECT_EQ(image->enabled(), presses < 2);
+        EXPECT_EQ(f.jet->tut, presses >= 2);
+    }
+}
+
+// Below 60 the gear may go either way (but not down just above the ground), above 60 only up,
+// on the runway never; the boost button shows with the gear up.
+TEST(JetController, GearButtonShowsOnlyWhereTheGearMayMove) {
+    struct Case {
+        const char* where;
+        bool airStart;
+        float height;
+        bool gearUp, shown;
+    };
+    const Case cases[] = {
+        {"runway, gear down", false, 0, false, false},
+        {"runway, gear up", false, 0, true, false},
+        {"at 5, gear down", true, 5, false, false},
+        {"at 5, gear up", true, 5, true, true},
+        {"at 30, gear down", true, 30, false, true},
+        {"at 30, gear up", true, 30, true, true},
+        {"at 60, gear down", true, 60, false, false},
+        {"at 100, gear down", true, 100, false, true},
+        {"at 100, gear up", true, 100, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        JetFixture f(c.airStart, c.height);
+        f.gear->setActive(!c.gearUp);
+        f.gearButton->setActive(!c.shown);
+        f.run(0.1);
+        EXPECT_EQ(f.gearButton->activeSelf(), c.shown);
+        EXPECT_EQ(f.boost->activeSelf(), c.gearUp);
+    }
+}
+
+TEST(Follow, EveryBoundOfThePlayAreaTurnsTheJet) {
+    struct Case {
+        const char* where;
+        Vec3 at;
+        bool turns;
+    };
+    const Case cases[] = {
+        {"inside", {0, 300, 0}, false},       {"past maxz", {0, 300, 101}, true},
+        {"past minz", {0, 300, -101}, true},  {"past maxX", {101, 300, 0}, true},
+        {"on maxX", {100, 300, 0}, true},     {"past minx", {-101, 300, 0}, true},
+        {"on minx", {-100, 300, 0}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        JetFixture f(true, 300);
+        auto& bounds = f.jetObject->addComponent<game::follow>();
+        bounds.minx = bounds.minz = -100;
+        bounds.maxX = bounds.maxz = 100;
+        f.run(0.1);
+        const float yaw = f.jetObject->transform().eulerAngles().y;
+        f.jetObject->transform().setPosition(c.at);
+        f.world.frame(1.0 / 60);
+        const float turned =
+            std::fabs(math::deltaAngle(yaw, f.jetObject->transform().eulerAngles().y));
+        EXPECT_NEAR(turned, c.turns ? 180 : 0, 0.5f);
+    }
 }
 
 TEST(Follow, TurnsBackAtTheBoundAndSteersOnFromTheNewHeading) {

@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/flight/JetController.h"
@@ -31,6 +32,7 @@ struct JetFixture {
     eng::Text* heightText = nullptr;
     eng::Animator* roll = nullptr;
     eng::GameObject *gear = nullptr, *gearButton = nullptr, *boost = nullptr, *fire = nullptr;
+    eng::GameObject *brakes = nullptr, *gearTutorial = nullptr;
 
     explicit JetFixture(bool airStart, float height = 0) {
         eng::BuildScope scope(world);
@@ -43,6 +45,10 @@ struct JetFixture {
         gearButton = &world.createObject("gear button");
         boost = &world.createObject("boost");
         fire = &world.createObject("fire");
+        brakes = &world.createObject("brakes");
+        brakes->setActive(false); // the jet shows them on the ground
+        gearTutorial = &world.createObject("gear tutorial");
+        gearTutorial->addComponent<eng::Image>();
 
         jetObject = &world.createObject("jet");
         jetObject->setTag("Player");
@@ -68,12 +74,15 @@ struct JetFixture {
         jet->LandGearButton = gearButton;
         jet->Boost = boost;
         jet->FireButton = fire;
+        jet->Brks = brakes;
+        jet->LandGearTutotial = gearTutorial;
         jet->stablizers = jetObject->transform().find("stab")->gameObject();
         jet->LeftAlliron = jetObject->transform().find("aileron L")->gameObject();
         jet->RightAlliron = jetObject->transform().find("aileron R")->gameObject();
         jet->Radr = jetObject->transform().find("rudder")->gameObject();
-        game::JetFlags::tiltControl = false;
-        world.settings().setInt("TiltControlOn", 0); // joystick steering
+        // Joystick steering, as the player chose it in an earlier run: the jet reads it from the
+        // store when it starts.
+        world.settings().setInt("TiltControlOn", 0);
     }
 
     void run(double seconds) { world.run(static_cast<int>(seconds * 60), 1.0 / 60); }

@@ -106,6 +106,8 @@ TEST(RadialSlider, FingerDirectionSetsFillValueLabelAndKnob) {
         {"3 o'clock", {60, 0}, full, "59"},
         {"12 o'clock", {0, 60}, full, "59"},
         {"upper left snaps to empty", {-50, 20}, 0.0f, "0"},
+        {"just left of 12 o'clock (0.79) is still full", {-14.92f, 58.11f}, full, "59"},
+        {"the empty sector starts past 0.8 (0.85)", {-35.27f, 48.54f}, 0.0f, "0"},
     };
     DialFixture f("Scene2d");
     f.frames(1);

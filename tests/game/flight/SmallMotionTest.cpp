@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "JetFixture.h"
 #include "engine/core/World.h"
 #include "game/combat/DamageManager.h"
 #include "game/flight/TigerRotorRotation.h"
 #include "game/flight/smokeActivator.h"
+#include "game/flight/translation.h"
 #include "game/flight/turning.h"
 
 using namespace eng;
@@ -57,4 +59,27 @@ TEST(Turning, EasesEachAxisAtItsRate) {
     EXPECT_NEAR(out.x, 6, 1e-4);
     EXPECT_NEAR(out.y, 4, 1e-4);
     EXPECT_NEAR(out.z, -6, 1e-4); // the short way round
+}
+
+TEST(translation, FliesAlongItsNoseAtFiftyAndStartsItsRollAfterTwoSeconds) {
+    struct Case {
+        double seconds;
+        bool rolling;
+    };
+    World world;
+    GameObject& flyBy = world.createObject("fly-by");
+    flyBy.transform().setEulerAngles({0, 90, 0}); // nose along +x
+    auto& model = world.createObject("model", &flyBy.transform()).addComponent<Animator>();
+    model.controller = rollController();
+    flyBy.addComponent<game::translation>().x = &model;
+    double elapsed = 0;
+    for (const Case& c : {Case{1.9, false}, Case{2.1, true}, Case{12, true}}) {
+        SCOPED_TRACE(c.seconds);
+        world.run(static_cast<int>(std::lround((c.seconds - elapsed) * 60)), 1.0 / 60);
+        elapsed = c.seconds;
+        const Vec3 p = flyBy.transform().position();
+        EXPECT_NEAR(p.x, 50 * c.seconds, 1e-2);
+        EXPECT_NEAR(p.z, 0, 1e-2);
+        EXPECT_EQ(model.getBool("Multiroling"), c.rolling);
+    }
 }
