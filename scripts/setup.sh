@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libgl1-mesa-dri libegl-mesa0 libegl1
   fonts-dejavu-core xvfb xauth
+  clang-14 clang lld libclang-rt-14-dev
 )
 
 missing=()

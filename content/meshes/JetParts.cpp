@@ -265,7 +265,9 @@ eng::Mesh bodyMesh(const Design& d, Livery livery) {
     }
     for (const auto& f : d.fins) b.append(finMesh(f, painter(livery, Surface::Fin, z)), finFrame(f));
     const Paint dark = painter(livery, Surface::Intake, z);
-    for (const auto& [centre, half] : d.intakes) {
+    for (const auto& intake : d.intakes) {
+        const Vec3& centre = intake.first;
+        const Vec3& half = intake.second;
         // A slab-sided duct, its open mouth dark, narrowing as it merges into the body. Built
         // about its own centre, then moved into place.
         const Paint skin = painter(livery, Surface::Skin, z);

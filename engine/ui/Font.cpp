@@ -22,7 +22,9 @@
 #pragma GCC diagnostic pop
 // stbtt_PackBegin sets every field of the packing context; GCC's -O2 cannot see that through
 // the inlined calls below.
+#if !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 
 namespace eng {
 namespace {

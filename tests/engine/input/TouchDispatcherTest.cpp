@@ -20,8 +20,8 @@ struct EventLog {
                                                              {TouchPhase::Stationary, "stationary"},
                                                              {TouchPhase::Ended, "ended"},
                                                              {TouchPhase::Canceled, "cancelled"}};
-        for (auto [phase, label] : phases)
-            tokens.push_back(d.subscribe(phase, [this, label](int id, Vec2 p) {
+        for (const auto& [phase, name] : phases)
+            tokens.push_back(d.subscribe(phase, [this, label = name](int id, Vec2 p) {
                 lines.push_back(std::string(label) + " " + std::to_string(id) + " " +
                                 std::to_string(int(p.x)) + "," + std::to_string(int(p.y)));
             }));

@@ -44,7 +44,7 @@ template <class B> struct BoostFixture : JetFixture {
         button.transform().setLocalPosition({ButtonAt.x, ButtonAt.y, 0});
         button.addComponent<Image>();
         auto& pressable = button.addComponent<Button>();
-        gauge = &createUiObject(world, "gauge", &canvas.transform()).addComponent<Image>();
+        gauge = &createUiObject(world, "gauge", &canvas.transform()).template addComponent<Image>();
         gauge->raycastTarget = false;
         offer = &createUiObject(world, "offer", &canvas.transform());
         offer->setActive(false);
