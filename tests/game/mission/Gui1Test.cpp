@@ -49,15 +49,15 @@ TEST(Gui1, ReadsOutHeightHealthAndWhichPodFiresNext) {
     level.frame();
     EXPECT_EQ(level.altitude->text, " 251ft");
     EXPECT_EQ(level.health->fillAmount(), 1.0f);
-    EXPECT_EQ(level.right->color, eng::Color(1, 0, 0, 1)); // pod 0 is next
-    EXPECT_EQ(level.left->color, eng::Color(1, 1, 1, 1));
+    EXPECT_EQ(level.right->color, (eng::Color{1, 0, 0, 1})); // pod 0 is next
+    EXPECT_EQ(level.left->color, (eng::Color{1, 1, 1, 1}));
 
     level.player->getComponent<game::DamageManager>()->HP = 25;
     level.pods->currentOuter = 1;
     level.frame();
     EXPECT_FLOAT_EQ(level.health->fillAmount(), 0.25f);
-    EXPECT_EQ(level.left->color, eng::Color(1, 0, 0, 1));
-    EXPECT_EQ(level.right->color, eng::Color(1, 1, 1, 1));
+    EXPECT_EQ(level.left->color, (eng::Color{1, 0, 0, 1}));
+    EXPECT_EQ(level.right->color, (eng::Color{1, 1, 1, 1}));
 
     game::CameraSwitch::c = true; // cockpit view hides the meters
     level.frame();
