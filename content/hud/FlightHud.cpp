@@ -22,8 +22,8 @@
 #include "game/flight/CameraSwitch.h"
 #include "game/flight/DesktopFlightControls.h"
 #include "game/flight/JetController.h"
+#include "game/flight/SteeringModeSwitch.h"
 #include "game/mission/OfferBackKey.h"
-#include "game/state/StoredRules.h"
 
 namespace content {
 
@@ -57,7 +57,7 @@ eng::Slider& addThrottle(eng::World& world, eng::Transform& root) {
     return s;
 }
 
-void addJoystick(eng::World& world, eng::Transform& root) {
+eng::GameObject& addJoystick(eng::World& world, eng::Transform& root) {
     eng::GameObject& base = uiElement(world, "Joystick", root, {0, 0}, {380, 200}, {260, 260});
     auto& plate = base.addComponent<eng::Image>();
     plate.sprite = eng::Sprites::joystickBase();
@@ -68,6 +68,7 @@ void addJoystick(eng::World& world, eng::Transform& root) {
     auto& stick = base.addComponent<eng::Joystick>();
     stick.knob = eng::Handle<eng::RectTransform>(knob.getComponent<eng::RectTransform>());
     stick.radius = 100;
+    return base;
 }
 
 // The gear button animates "open" while the gear is up.
@@ -224,16 +225,27 @@ eng::GameObject& addTopBar(eng::World& world, eng::Transform& root) {
 }
 
 void addViewButtons(eng::World& world, eng::GameObject& hudRoot, eng::GameObject& topBar) {
-    eng::Transform& root = topBar.transform();
     auto& view = hudRoot.addComponent<game::CameraSwitch>();
-    eng::GameObject& cockpit = uiElement(world, "View", root, {0.5f, 0.5f}, {-110, 0}, {190, 70});
+    eng::GameObject& cockpit =
+        uiElement(world, "View", topBar.transform(), {0.5f, 0.5f}, {-130, 0}, {190, 70});
     hud::addButton(world, cockpit, "VIEW", {0.08f, 0.1f, 0.14f, 0.7f}, 30)
         .onClick.addListener([&view] { view.CockPitView(); });
-    eng::GameObject& tilt = uiElement(world, "Tilt Switch", root, {0.5f, 0.5f}, {110, 0}, {190, 70});
-    hud::addButton(world, tilt, "TILT", {0.08f, 0.1f, 0.14f, 0.7f}, 30)
-        .onClick.addListener([&world] {
-            game::JetFlags::tiltControl = game::stored::toggleTiltControl(world.settings());
-        });
+}
+
+// Two buttons in one place, each naming the mode that steers while it shows; a press flips it.
+void addSteeringSwitch(eng::World& world, eng::GameObject& hudRoot, eng::GameObject& topBar,
+                       eng::GameObject& joystick) {
+    auto& mode = hudRoot.addComponent<game::SteeringModeSwitch>();
+    auto button = [&](const char* name, const char* label) -> eng::GameObject& {
+        eng::GameObject& go =
+            uiElement(world, name, topBar.transform(), {0.5f, 0.5f}, {110, 0}, {250, 70});
+        hud::addButton(world, go, label, {0.08f, 0.1f, 0.14f, 0.7f}, 30)
+            .onClick.addListener([&mode] { mode.tiltControlOnOff(); });
+        return go;
+    };
+    mode.JoyStickControlButton = &button("JoyStick Control Button", "STEER: TILT");
+    mode.tiltControlButton = &button("Tilt Control Button", "STEER: STICK");
+    mode.joystick = &joystick;
 }
 
 } // namespace
@@ -243,12 +255,13 @@ FlightHud buildFlightHud(eng::World& world, game::JetController& jet) {
     eng::GameObject& root = canvas.gameObject();
     FlightHud hud{&root, &addThrottle(world, root.transform())};
     jet.Throtle = hud.throttle;
-    addJoystick(world, root.transform());
+    eng::GameObject& joystick = addJoystick(world, root.transform());
     wireHud(world, jet, root.transform());
     auto& keys = root.addComponent<game::DesktopFlightControls>();
     keys.throttle = hud.throttle;
     hud.topBar = &addTopBar(world, root.transform());
     addViewButtons(world, root, *hud.topBar);
+    addSteeringSwitch(world, root, *hud.topBar, joystick);
     auto& boost = addBoost(world, jet, root, *hud.topBar, keys);
     auto& fire = addFireControls(world, jet, root, *hud.topBar);
     // The offers come last, so they are drawn over the rest of the HUD.

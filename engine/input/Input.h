@@ -99,6 +99,9 @@ class Input : public Subsystem, public SdlEventListener {
     // ---- tilt (see TiltMapping.h for the axes) -------------------------------------------
     Vec3 acceleration() const { return acceleration_; }
     bool hasAccelerometer() const { return accelerometer_ != nullptr; }
+    // The tilt is a real one: an accelerometer is open, or a tilt was injected in its place.
+    // Without one, acceleration() only imitates a tilt from the right stick or the mouse.
+    bool hasTiltSensor() const { return hasAccelerometer() || accelOverride_.has_value(); }
 
     // ---- gamepad -------------------------------------------------------------------------
     // A real pad is open, or one was injected through the gamepad inject methods.

@@ -113,9 +113,11 @@ void JetController::readSteering() {
     flight::SteeringSource src;
     src.tiltControl = tiltControl;
     if (auto* tilt = eng::TiltCalibrator::of(world())) src.calibratedTilt = tilt->tilt();
+    src.tiltSensor = false;
     if (auto* in = eng::Input::of(world())) {
         src.horizontal = in->getAxis("Horizontal");
         src.vertical = in->getAxis("Vertical");
+        src.tiltSensor = in->hasTiltSensor();
     }
     src.android = world().android();
     src.height = transform().position().y;

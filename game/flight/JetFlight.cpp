@@ -21,7 +21,8 @@ float holdUnderCeiling(float height, float ceiling) {
 }
 
 eng::Vec3 steeringInput(const SteeringSource& s) {
-    eng::Vec3 in = s.tiltControl ? s.calibratedTilt * 1.3f : eng::Vec3(s.horizontal, s.vertical, 0);
+    const bool tilt = s.tiltControl && s.tiltSensor;
+    eng::Vec3 in = tilt ? s.calibratedTilt * 1.3f : eng::Vec3(s.horizontal, s.vertical, 0);
     // A negative pitch input raises the nose; phones get help climbing.
     if (s.android && in.y < 0 && s.height > 25) in.y *= 1.6f;
     in.x = s.landed ? 0.0f : eng::math::clamp(in.x, -1.0f, 1.0f);

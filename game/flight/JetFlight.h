@@ -18,6 +18,7 @@ float holdUnderCeiling(float height, float ceiling);
 
 struct SteeringSource {
     bool tiltControl = true;
+    bool tiltSensor = true; // the device can be tilted (a phone, not a desktop)
     eng::Vec3 calibratedTilt{0.0f};
     float horizontal = 0; // joystick axes
     float vertical = 0;
@@ -27,7 +28,8 @@ struct SteeringSource {
 };
 
 // This frame's steering input: tilt scaled by 1.3 or the joystick axes, the climb help on a
-// phone above 25, then the clamps (no roll input on the ground).
+// phone above 25, then the clamps (no roll input on the ground). A machine that cannot be
+// tilted steers with the axes (keys, gamepad, on-screen stick) whichever mode is stored.
 eng::Vec3 steeringInput(const SteeringSource& s);
 
 struct Attitude {

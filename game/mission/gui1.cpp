@@ -20,6 +20,7 @@
 #include "game/flight/Booster1.h"
 #include "game/flight/CameraSwitch.h"
 #include "game/flight/JetFlags.h"
+#include "game/flight/SteeringModeSwitch.h"
 #include "game/mission/CommandSounds.h"
 #include "game/mission/OfferBackKey.h"
 #include "game/mission/Timer.h"
@@ -336,10 +337,7 @@ void gui1::skipLevelOnCompletionOfRewardedVideo() {
 // ---- steering mode and analytics ------------------------------------------------------------
 
 void gui1::applyControlMode() {
-    const bool tilt = JetFlags::tiltControl;
-    show(tiltControlButton, !tilt);
-    show(JoyStickControlButton, tilt);
-    show(joystick, !tilt);
+    showSteeringMode(JetFlags::tiltControl, tiltControlButton, JoyStickControlButton, joystick);
 }
 
 void gui1::initializeControl() {

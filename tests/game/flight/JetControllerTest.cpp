@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "JetFixture.h"
+#include "engine/input/TiltCalibrator.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Image.h"
@@ -54,6 +57,47 @@ TEST(JetController, LiftsOffInTheFrameTheSpeedPasses400AndPutsTheBrakesAway) {
     EXPECT_LE(before, 400);
     EXPECT_GT(f.jet->sp, 400);
     EXPECT_FALSE(f.brakes->activeSelf());
+}
+
+// On a desktop there is nothing to tilt: the keys and the gamepad steer in either stored mode,
+// and the mouse, wherever it goes (onto a HUD button, say), does not steer.
+TEST(JetController, WithoutATiltSensorKeysAndTheGamepadSteerInEitherMode) {
+    struct Source {
+        const char* name;
+        void (*press)(Input&);
+        float pitch; // the input's y after a second; negative raises the nose
+    } sources[] = {
+        {"Down arrow", [](Input& in) { in.pressKey(KeyCode::DownArrow); }, -1},
+        {"left stick back", [](Input& in) { in.setStick(GamepadStick::Left, {0, -1}); }, -1},
+        {"mouse to a corner", [](Input& in) { in.setMousePosition({790, 590}); }, 0},
+    };
+    for (const bool tilt : {true, false}) {
+        for (const Source& src : sources) {
+            JetFixture f(true, 300);
+            f.world.settings().setInt("TiltControlOn", tilt ? 1 : 0);
+            f.run(0.1);
+            ASSERT_EQ(JetFlags::tiltControl, tilt);
+            ASSERT_FALSE(f.input.hasTiltSensor());
+            src.press(f.input);
+            f.run(1);
+            EXPECT_NEAR(f.jet->input.y, src.pitch, 1e-3f) << src.name << (tilt ? ", tilt" : ", stick");
+            EXPECT_NEAR(f.jet->input.x, 0, 1e-3f) << src.name;
+        }
+    }
+}
+
+// A device that can be tilted steers by its tilt alone in tilt mode.
+TEST(JetController, WithATiltSensorTheTiltSteersInTiltMode) {
+    JetFixture f(true, 300);
+    f.world.settings().setInt("TiltControlOn", 1);
+    f.run(1.2); // calibrated a second after start, at rest
+    f.input.setAcceleration({0.5f, 0.3f, -0.8f});
+    f.input.pressKey(KeyCode::DownArrow);
+    f.run(0.5);
+    ASSERT_TRUE(f.input.hasTiltSensor());
+    const Vec3 tilt = TiltCalibrator::of(f.world)->tilt();
+    EXPECT_NE(tilt.y, 0);
+    EXPECT_NEAR(f.jet->input.y, std::clamp(tilt.y * 1.3f, -1.0f, 1.0f), 1e-4f);
 }
 
 TEST(JetController, IsHeldUnderTheCeiling) {
