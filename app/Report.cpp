@@ -6,6 +6,8 @@
 
 #include "game/combat/DamageManager.h"
 #include "game/flight/JetController.h"
+#include "game/mission/Timer.h"
+#include "game/mission/gui1.h"
 
 namespace app {
 
@@ -45,6 +47,22 @@ nlohmann::json playerJson(eng::World& world) {
     return j;
 }
 
+nlohmann::json missionJson(eng::World& world) {
+    const auto* hud = world.findObjectOfType<game::gui1>();
+    if (!hud) return nullptr;
+    // The runway test's finish shows the complete panel without declaring the outcome.
+    const auto* mc = hud->MC.get();
+    nlohmann::json outcome = nullptr;
+    if (game::MissionState::MFail)
+        outcome = "failed";
+    else if (game::MissionState::MComp || (mc && mc->activeSelf()))
+        outcome = "complete";
+    const auto* timer = hud->getComponent<game::Timer>();
+    return {{"outcome", outcome},
+            {"remaining", timer ? timer->RemainingTime : 0.0f},
+            {"enemies", world.findGameObjectsWithTag("EnemyJet").size()}};
+}
+
 nlohmann::json buildReport(eng::World& world, long frames, double realSeconds) {
     nlohmann::json r;
     r["scene"] = world.activeSceneName();
@@ -53,6 +71,7 @@ nlohmann::json buildReport(eng::World& world, long frames, double realSeconds) {
     r["realTime"] = realSeconds;
     r["settings"] = settingsJson(world.settings());
     r["player"] = playerJson(world);
+    r["mission"] = missionJson(world);
     return r;
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/scenes/CombatTest.h"
 #include "content/scenes/FlightTest.h"
+#include "content/scenes/Levels.h"
 #include "content/scenes/RenderCheck.h"
 #include "content/scenes/Sandbox.h"
 #include "content/scenes/Startup.h"
@@ -15,6 +16,7 @@ eng::SceneRegistry buildScenes() {
     r.add("RenderCheck", buildRenderCheck);
     r.add("flighttest", buildFlightTest);
     r.add("combattest", buildCombatTest);
+    addLevels(r);
     return r;
 }
 

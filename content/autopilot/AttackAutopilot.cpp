@@ -42,20 +42,15 @@ bool AttackAutopilot::closeOffer() {
     return true;
 }
 
-void AttackAutopilot::update() {
-    releaseTap();
-    game::JetController* j = jet();
-    if (!j || closeOffer()) return;
-    if (auto* slider = j->Throtle.get()) slider->setValue(throttle);
-    eng::GameObject* enemy = nearestEnemy();
-    const eng::Transform& me = j->transform();
+void AttackAutopilot::holdFire() {
+    hold(eng::KeyCode::Space, false, gunHeld_);
+    hold(eng::KeyCode::M, false, missileHeld_);
+}
+
+void AttackAutopilot::attack(const eng::GameObject& enemy, float floor) {
+    const eng::Transform& me = jet()->transform();
     const float height = me.position().y;
-    if (!enemy || time().time < 1.5) {
-        hold(eng::KeyCode::Space, false, gunHeld_);
-        steer(0, holdHeight(height, 320));
-        return;
-    }
-    const eng::Vec3 toEnemy = enemy->transform().position() - me.position();
+    const eng::Vec3 toEnemy = enemy.transform().position() - me.position();
     const float distance = glm::length(toEnemy);
     const eng::Vec3 local = eng::math::normalizeSafe(me.inverseTransformDirection(toEnemy));
     const float offNose = eng::math::angle(me.forward(), toEnemy);
@@ -64,7 +59,7 @@ void AttackAutopilot::update() {
     float horizontal = eng::math::clamp(local.x * 3.0f, -1.0f, 1.0f);
     float vertical = eng::math::clamp(-local.y * 3.0f, -1.0f, 1.0f);
     if (local.z < 0) horizontal = horizontal < 0 ? -1.0f : 1.0f; // behind: turn hard
-    if (height < floorHeight) vertical = -0.8f;
+    if (height < floor) vertical = -0.8f;
     steer(horizontal, vertical);
 
     hold(eng::KeyCode::Space, offNose < gunCone && distance < gunRange, gunHeld_);
@@ -73,6 +68,20 @@ void AttackAutopilot::update() {
         !missilesSpent_ && offNose < missileCone && distance < missileRange && missileTime;
     hold(eng::KeyCode::M, fireMissile, missileHeld_);
     if (fireMissile) lastMissile_ = time().time;
+}
+
+void AttackAutopilot::update() {
+    releaseTap();
+    game::JetController* j = jet();
+    if (!j || closeOffer()) return;
+    if (auto* slider = j->Throtle.get()) slider->setValue(throttle);
+    eng::GameObject* enemy = nearestEnemy();
+    if (!enemy || time().time < 1.5) {
+        hold(eng::KeyCode::Space, false, gunHeld_);
+        steer(0, holdHeight(j->transform().position().y, 320));
+        return;
+    }
+    attack(*enemy, floorHeight);
 }
 
 } // namespace content

@@ -19,10 +19,17 @@ public:
 
     void update() override;
 
-private:
+protected:
     eng::GameObject* nearestEnemy() const;
+    // Closes an open offer the way a player would; true while one is open.
     bool closeOffer();
     void hold(eng::KeyCode key, bool down, bool& held);
+    // Noses onto `enemy` and fires when it is lined up; pulls up below `floor`.
+    void attack(const eng::GameObject& enemy, float floor);
+    // Lets go of both triggers.
+    void holdFire();
+
+private:
     bool gunHeld_ = false;
     bool missileHeld_ = false;
     bool missilesSpent_ = false;

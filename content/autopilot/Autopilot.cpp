@@ -3,13 +3,15 @@
 #include <array>
 
 #include "content/autopilot/AttackAutopilot.h"
+#include "content/autopilot/MissionAutopilot.h"
 #include "content/autopilot/TakeoffAutopilot.h"
 #include "engine/core/World.h"
 
 namespace content {
 
 namespace {
-constexpr std::array kNames{std::string_view("takeoff"), std::string_view("attack")};
+constexpr std::array kNames{std::string_view("takeoff"), std::string_view("attack"),
+                            std::string_view("mission")};
 } // namespace
 
 bool autopilotKnown(std::string_view name) {
@@ -25,6 +27,10 @@ bool startAutopilot(eng::World& world, std::string_view name) {
     }
     if (name == "attack") {
         world.createObject("Autopilot").addComponent<AttackAutopilot>();
+        return true;
+    }
+    if (name == "mission") {
+        world.createObject("Autopilot").addComponent<MissionAutopilot>();
         return true;
     }
     return false;

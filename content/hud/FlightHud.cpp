@@ -133,28 +133,6 @@ eng::Button& fireButton(eng::World& world, eng::Transform& parent, const char* n
     return go.addComponent<eng::Button>();
 }
 
-// An offer that pops up when a consumable runs out and freezes the game; its close button
-// (and the back key) resumes it.
-eng::GameObject& offerPanel(eng::World& world, eng::Transform& root, const char* name,
-                            const char* title, const char* detail, std::function<void()> close) {
-    eng::GameObject& panel = uiElement(world, name, root, {0.5f, 0.5f}, {0, 0}, {760, 400});
-    auto& plate = panel.addComponent<eng::Image>();
-    plate.sprite = eng::Sprites::roundedPanel();
-    plate.type = eng::ImageType::Sliced;
-    plate.color = {0.05f, 0.07f, 0.1f, 0.9f};
-    hud::addText(uiElement(world, "Title", panel.transform(), {0.5f, 1}, {0, -70}, {700, 80}),
-                 title, 54)
-        .alignment = eng::TextAnchor::MiddleCenter;
-    hud::addText(uiElement(world, "Detail", panel.transform(), {0.5f, 0.5f}, {0, 15}, {680, 110}),
-                 detail, 30, {1, 1, 1, 0.9f})
-        .alignment = eng::TextAnchor::MiddleCenter;
-    eng::GameObject& closer = uiElement(world, "Close", panel.transform(), {0.5f, 0}, {0, 80}, {260, 90});
-    hud::addButton(world, closer, "CLOSE", {0.2f, 0.24f, 0.3f, 0.9f})
-        .onClick.addListener(std::move(close));
-    panel.setActive(false);
-    return panel;
-}
-
 // The two fire buttons (missiles above, gun below), their read-outs, the missile indicators
 // and the missile offer, with Space / left mouse and M / right mouse on a desktop.
 game::FireController1& addFireControls(eng::World& world, game::JetController& jet,
@@ -265,10 +243,10 @@ FlightHud buildFlightHud(eng::World& world, game::JetController& jet) {
     auto& boost = addBoost(world, jet, root, *hud.topBar, keys);
     auto& fire = addFireControls(world, jet, root, *hud.topBar);
     // The offers come last, so they are drawn over the rest of the HUD.
-    fire.MissileBundle = &offerPanel(world, root.transform(), "Missile Bundle", "OUT OF MISSILES",
+    fire.MissileBundle = &hud::offerPanel(world, root.transform(), "Missile Bundle", "OUT OF MISSILES",
                                      "Your pods are empty. Close to fly on with the gun.",
                                      [&fire] { fire.closeMissileBundle(); });
-    boost.BoosterBundle = &offerPanel(world, root.transform(), "Boost Bundle", "OUT OF BOOST",
+    boost.BoosterBundle = &hud::offerPanel(world, root.transform(), "Boost Bundle", "OUT OF BOOST",
                                       "Every jet bought in the store brings 4 boosts.",
                                       [&boost] { boost.HideBoosterBundle(); });
     auto& back = root.addComponent<game::OfferBackKey>().offers;

@@ -44,4 +44,43 @@ eng::Button& addButton(eng::World& world, eng::GameObject& go, const std::string
     return button;
 }
 
+eng::GameObject& panel(eng::World& world, eng::Transform& parent, const char* name,
+                       const std::string& title, eng::Vec2 size) {
+    eng::GameObject& go = uiElement(world, name, parent, {0.5f, 0.5f}, {0, 0}, size);
+    auto& plate = go.addComponent<eng::Image>();
+    plate.sprite = eng::Sprites::roundedPanel();
+    plate.type = eng::ImageType::Sliced;
+    plate.color = {0.05f, 0.07f, 0.1f, 0.92f};
+    addText(uiElement(world, "Title", go.transform(), {0.5f, 1}, {0, -70}, {size.x - 60, 90}),
+            title, 60)
+        .alignment = eng::TextAnchor::MiddleCenter;
+    go.setActive(false);
+    return go;
+}
+
+eng::Button& panelButton(eng::World& world, eng::GameObject& panel, const char* name,
+                         const std::string& label, eng::Vec2 anchor, eng::Vec2 position,
+                         eng::Vec2 size) {
+    eng::GameObject& go = uiElement(world, name, panel.transform(), anchor, position, size);
+    return addButton(world, go, label, {0.2f, 0.24f, 0.3f, 0.95f}, 44);
+}
+
+eng::GameObject& offerPanel(eng::World& world, eng::Transform& root, const char* name,
+                            const char* title, const char* detail, std::function<void()> close) {
+    eng::GameObject& go = uiElement(world, name, root, {0.5f, 0.5f}, {0, 0}, {760, 400});
+    auto& plate = go.addComponent<eng::Image>();
+    plate.sprite = eng::Sprites::roundedPanel();
+    plate.type = eng::ImageType::Sliced;
+    plate.color = {0.05f, 0.07f, 0.1f, 0.9f};
+    addText(uiElement(world, "Title", go.transform(), {0.5f, 1}, {0, -70}, {700, 80}), title, 54)
+        .alignment = eng::TextAnchor::MiddleCenter;
+    addText(uiElement(world, "Detail", go.transform(), {0.5f, 0.5f}, {0, 15}, {680, 110}), detail,
+            30, {1, 1, 1, 0.9f})
+        .alignment = eng::TextAnchor::MiddleCenter;
+    eng::GameObject& closer = uiElement(world, "Close", go.transform(), {0.5f, 0}, {0, 80}, {260, 90});
+    addButton(world, closer, "CLOSE", {0.2f, 0.24f, 0.3f, 0.9f}).onClick.addListener(std::move(close));
+    go.setActive(false);
+    return go;
+}
+
 } // namespace content::hud

@@ -2,6 +2,7 @@
 // Small builders for HUD widgets: a UI object placed at an anchor, a text, a rounded button
 // with a label.
 
+#include <functional>
 #include <string>
 
 #include "engine/math/Math.h"
@@ -28,5 +29,18 @@ eng::Text& addText(eng::GameObject& go, const std::string& text, int fontSize,
 // A rounded plate with a centred label; the button is on the plate's object.
 eng::Button& addButton(eng::World& world, eng::GameObject& go, const std::string& label,
                        const eng::Color& plate, int fontSize = 34);
+
+// A dark rounded panel centred on `parent`, hidden, with a title at the top. Offers and the
+// level's panels are built on it.
+eng::GameObject& panel(eng::World& world, eng::Transform& parent, const char* name,
+                       const std::string& title, eng::Vec2 size);
+// A labelled button on a panel, anchored at `anchor` of it.
+eng::Button& panelButton(eng::World& world, eng::GameObject& panel, const char* name,
+                         const std::string& label, eng::Vec2 anchor, eng::Vec2 position,
+                         eng::Vec2 size = {300, 100});
+// An offer that pops up when a consumable runs out and freezes the game; its close button
+// (and the back key) resumes it. Built hidden.
+eng::GameObject& offerPanel(eng::World& world, eng::Transform& root, const char* name,
+                            const char* title, const char* detail, std::function<void()> close);
 
 } // namespace content::hud

@@ -60,13 +60,35 @@ game::WeaponLauncher& addMissilePods(eng::World& world, eng::GameObject& root,
     return pods;
 }
 
+// The guided missile: a long-reaching seeker that the HUD's own button fires, one at a time.
+// The HUD sets its load as the level starts.
+game::WeaponLauncher& addGuidedLauncher(eng::World& world, eng::GameObject& root,
+                                        const eng::Prefab& missile) {
+    eng::GameObject& go = mount(world, root.transform(), "Guided Launcher", "guided");
+    auto& guided = go.addComponent<game::WeaponLauncher>();
+    guided.WeaponName = "Guided missile";
+    guided.Missile = missile;
+    guided.TargetTag = {"EnemyJet"};
+    guided.Seeker = true;
+    guided.DistanceLock = 2000.0f;
+    guided.TimeToLock = 0.5f;
+    guided.AimDirection = 0.7f;
+    guided.FireRate = 0.5f;
+    guided.Spread = 0.0f;
+    guided.Ammo = guided.AmmoMax = 0;
+    guided.FiniteAmmo = true; // only the offer refills it
+    guided.SoundGun = {soundKit().missileLaunch};
+    return guided;
+}
+
 } // namespace
 
 PlayerWeapons addPlayerWeapons(eng::World& world, eng::GameObject& root, eng::GameObject& model,
                                const PlayerWeaponTemplates& templates) {
     const eng::Prefab bullet = templates.bullet ? templates.bullet : gunBulletPrefab();
     const eng::Prefab missile = templates.missile ? templates.missile : missilePrefab();
-    return {&addGun(world, root, model, bullet), &addMissilePods(world, root, model, missile)};
+    return {&addGun(world, root, model, bullet), &addMissilePods(world, root, model, missile),
+            &addGuidedLauncher(world, root, missile)};
 }
 
 } // namespace content

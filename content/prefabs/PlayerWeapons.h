@@ -1,7 +1,8 @@
 #pragma once
 // The player's two launchers: the nose gun (tagged "gunl", at the model's "Gun" part) and the
 // seeking missile pods (tagged "missilel") that launch from "Missile_L" and "Missile_R" in
-// turn and lock on to enemy jets. The pods carry a finite load: when it is gone the missile
+// turn and lock on to enemy jets, and the guided-missile launcher (tagged "guided") that the
+// HUD's guided-missile button fires. The pods carry a finite load: when it is gone the missile
 // offer refills them, not a reload.
 
 #include "engine/core/World.h"
@@ -21,6 +22,7 @@ struct PlayerWeaponTemplates {
 struct PlayerWeapons {
     game::WeaponLauncher* gun = nullptr;
     game::WeaponLauncher* missiles = nullptr;
+    game::WeaponLauncher* guided = nullptr; // tagged "guided"
 };
 
 // Mounts both launchers on the jet `root` whose model is `model`. Call inside a build scope.

@@ -1,0 +1,278 @@
+#include "content/hud/LevelHud.h"
+
+#include <string>
+#include <vector>
+
+#include "content/behaviours/CoolDownRing.h"
+#include "content/behaviours/PanelStats.h"
+#include "content/hud/FlightHud.h"
+#include "content/hud/HudKit.h"
+#include "content/prefabs/PlayerJet.h"
+#include "content/prefabs/Radio.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Sprites.h"
+#include "engine/ui/Text.h"
+#include "game/combat/FireController1.h"
+#include "game/flight/Booster1.h"
+#include "game/flight/SteeringModeSwitch.h"
+#include "game/mission/OfferBackKey.h"
+#include "game/flight/JetController.h"
+#include "game/mission/Timer.h"
+#include "game/mission/gui1.h"
+
+namespace content {
+
+namespace {
+
+using eng::Vec2;
+using hud::uiElement;
+
+const eng::Color Plate{0.08f, 0.1f, 0.14f, 0.7f};
+
+// The first object of that name anywhere under `root`.
+eng::GameObject* child(eng::GameObject& root, const char* name) {
+    eng::GameObject* found = nullptr;
+    root.forEachInTree([&](eng::GameObject& go) {
+        if (!found && go.name() == name) found = &go;
+    });
+    return found;
+}
+
+eng::Button& barButton(eng::World& world, eng::Transform& bar, const char* name,
+                       const std::string& label, Vec2 anchor, Vec2 at, Vec2 size) {
+    return hud::addButton(world, uiElement(world, name, bar, anchor, at, size), label, Plate, 32);
+}
+
+// Health under the countdown: a bar that empties from the right as the jet is hit.
+eng::Image& addHealthBar(eng::World& world, eng::Transform& bar) {
+    eng::GameObject& frame = uiElement(world, "Health", bar, {0, 1}, {250, -128}, {340, 30});
+    frame.addComponent<eng::Image>().color = {0, 0, 0, 0.5f};
+    auto& fill = uiElement(world, "Health Fill", frame.transform(), {0.5f, 0.5f}, {0, 0}, {332, 22})
+                     .addComponent<eng::Image>();
+    fill.type = eng::ImageType::Filled;
+    fill.fillMethod = eng::FillMethod::Horizontal;
+    fill.setFillOrigin(eng::OriginHorizontal::Left);
+    fill.color = {0.35f, 0.9f, 0.45f, 0.95f};
+    fill.raycastTarget = false;
+    return fill;
+}
+
+// The gun sight in the middle of the screen, tagged "Crosshair" so that the cockpit view can
+// hide it; it also goes dark behind the complete panel.
+eng::GameObject& addGunSight(eng::World& world, eng::Transform& bar) {
+    eng::GameObject& sight = uiElement(world, "Gun Sight", bar, {0.5f, 0.5f}, {0, 0}, {120, 120});
+    sight.setTag("Crosshair");
+    auto& image = sight.addComponent<eng::Image>();
+    image.sprite = eng::Sprites::crosshair();
+    image.color = {0.55f, 1.0f, 0.6f, 0.8f};
+    image.raycastTarget = false;
+    return sight;
+}
+
+std::shared_ptr<eng::AnimatorController> fillController() {
+    auto c = std::make_shared<eng::AnimatorController>();
+    c->parameters = {{"fill"}};
+    c->states = {{"Idle", {}, 1.0f}, {"Filling", {}, 1.0f}};
+    using C = eng::AnimatorCondition;
+    c->transitions = {{"Idle", "Filling", {C::isTrue("fill")}},
+                      {"Filling", "Idle", {C::isFalse("fill")}}};
+    return c;
+}
+
+// The guided-missile button above the fire buttons: its plate dims when none is left, a ring
+// over it shows while missiles are left and fills as the cool-down runs out.
+void addGuidedButton(eng::World& world, eng::Transform& bar, game::gui1& gui) {
+    eng::GameObject& go = uiElement(world, "Guided Fire", bar, {1, 0}, {-170, 735}, {140, 140});
+    auto& plate = go.addComponent<eng::Image>();
+    plate.sprite = eng::Sprites::circle();
+    plate.color = {0.3f, 0.55f, 0.95f, 0.85f};
+    auto& press = go.addComponent<eng::Button>();
+    press.onDown.addListener([&gui] { gui.FireGMissile(); });
+    auto& label = hud::addText(uiElement(world, "Label", go.transform(), {0.5f, 0.5f}, {0, 0},
+                                         {140, 60}),
+                               "GUIDED", 28, {1, 1, 1, 1});
+    label.alignment = eng::TextAnchor::MiddleCenter;
+    label.raycastTarget = false;
+    gui.GuidedFire = &press;
+
+    eng::GameObject& filler = uiElement(world, "Guided Filler", go.transform(), {0.5f, 0.5f},
+                                        {0, 0}, {140, 140});
+    auto& ring = filler.addComponent<eng::Image>();
+    ring.sprite = eng::Sprites::ring();
+    ring.type = eng::ImageType::Filled;
+    ring.fillMethod = eng::FillMethod::Radial360;
+    ring.setFillOrigin(eng::Origin360::Top);
+    ring.color = {1, 1, 1, 0.9f};
+    ring.raycastTarget = false;
+    gui.GuidedFireFiller = &filler.addComponent<eng::Button>();
+    auto& animator = filler.addComponent<eng::Animator>();
+    animator.controller = fillController();
+    gui.Filler = &animator;
+    auto& cool = filler.addComponent<CoolDownRing>();
+    cool.hud = &gui;
+    cool.ring = &ring;
+}
+
+void addRollButtons(eng::World& world, eng::Transform& bar, game::gui1& gui) {
+    auto& left = barButton(world, bar, "Roll Left", "< ROLL", {0, 0}, {300, 420}, {140, 90});
+    left.onDown.addListener([&gui] { gui.leftRole(); });
+    left.onUp.addListener([&gui] { gui.RoleStop(); });
+    auto& right = barButton(world, bar, "Roll Right", "ROLL >", {0, 0}, {460, 420}, {140, 90});
+    right.onDown.addListener([&gui] { gui.RightRole(); });
+    right.onUp.addListener([&gui] { gui.RoleStop(); });
+}
+
+// The flight HUD's steering switch and back key answer to this controller in a level: its
+// two buttons flip the mode through gui1, and gui1's late pass handles the back key.
+void takeOverSteeringAndBackKey(eng::GameObject& root, game::gui1& gui) {
+    if (auto* mode = root.getComponent<game::SteeringModeSwitch>()) {
+        gui.tiltControlButton = mode->tiltControlButton;
+        gui.JoyStickControlButton = mode->JoyStickControlButton;
+        gui.joystick = mode->joystick;
+        mode->setEnabled(false);
+    }
+    for (auto* button : {gui.tiltControlButton.get(), gui.JoyStickControlButton.get()}) {
+        if (!button) continue;
+        auto& press = *button->getComponent<eng::Button>();
+        press.onClick.removeAllListeners();
+        press.onClick.addListener([&gui] { gui.tiltControlOnOff(); });
+    }
+    if (auto* back = root.getComponent<game::OfferBackKey>()) back->setEnabled(false);
+}
+
+// Three star outlines with a filled star over each, and the cash line, under a panel's title.
+PanelStats::Panel addStats(eng::World& world, eng::GameObject& panel, PanelStats::Shows shows) {
+    PanelStats::Panel p;
+    p.panel = &panel;
+    p.shows = shows;
+    for (int i = 0; i < 3; ++i) {
+        const Vec2 at{static_cast<float>(i - 1) * 150.0f, -200};
+        eng::GameObject& slot = uiElement(world, "Star", panel.transform(), {0.5f, 1}, at, {130, 130});
+        auto& outline = slot.addComponent<eng::Image>();
+        outline.sprite = eng::Sprites::star();
+        outline.color = {1, 1, 1, 0.18f};
+        auto& filled = uiElement(world, "Filled", slot.transform(), {0.5f, 0.5f}, {0, 0}, {130, 130})
+                           .addComponent<eng::Image>();
+        filled.sprite = eng::Sprites::star();
+        filled.color = {1.0f, 0.82f, 0.2f, 1};
+        filled.setEnabled(false);
+        p.stars[static_cast<std::size_t>(i)] = &filled;
+    }
+    auto& cash = hud::addText(uiElement(world, "Cash", panel.transform(), {0.5f, 1}, {0, -330},
+                                        {800, 70}),
+                              "", 44, {1, 1, 1, 1});
+    cash.alignment = eng::TextAnchor::MiddleCenter;
+    p.cash = &cash;
+    return p;
+}
+
+struct PanelButtons {
+    const char* name;
+    const char* label;
+    void (game::gui1::*op)();
+};
+
+eng::GameObject& outcomePanel(eng::World& world, eng::Transform& root, game::gui1& gui,
+                              const char* name, const char* title,
+                              std::initializer_list<PanelButtons> buttons) {
+    eng::GameObject& p = hud::panel(world, root, name, title, {1100, 640});
+    float x = -350;
+    for (const PanelButtons& b : buttons) {
+        auto op = b.op;
+        hud::panelButton(world, p, b.name, b.label, {0.5f, 0}, {x, 100}, {320, 110})
+            .onClick.addListener([&gui, op] { (gui.*op)(); });
+        x += 350;
+    }
+    return p;
+}
+
+void addPanels(eng::World& world, eng::GameObject& root, game::gui1& gui) {
+    eng::Transform& r = root.transform();
+    using G = game::gui1;
+    eng::GameObject& complete = outcomePanel(world, r, gui, "MC", "MISSION COMPLETE",
+                                             {{"Next", "NEXT", &G::next},
+                                              {"Replay", "REPLAY", &G::replay},
+                                              {"Menu", "MENU", &G::Menu}});
+    eng::GameObject& failed = outcomePanel(world, r, gui, "MF", "MISSION FAILED",
+                                           {{"Replay", "REPLAY", &G::replay},
+                                            {"Menu", "MENU", &G::Menu},
+                                            {"Skip", "SKIP LEVEL", &G::showRewardedVideoToSkipLevel}});
+    eng::GameObject& paused = outcomePanel(world, r, gui, "Pause Menu", "PAUSED",
+                                           {{"Resume", "RESUME", &G::unpause},
+                                            {"Replay", "REPLAY", &G::replay},
+                                            {"Menu", "MENU", &G::Menu}});
+    gui.MC = &complete;
+    gui.MF = &failed;
+    gui.PauseMenu = &paused;
+    auto& stats = root.addComponent<PanelStats>();
+    stats.panels = {addStats(world, complete, PanelStats::Shows::Complete),
+                    addStats(world, failed, PanelStats::Shows::Failed),
+                    addStats(world, paused, PanelStats::Shows::Paused)};
+}
+
+// The guided-missile offer beside the flight HUD's two.
+void addOffers(eng::World& world, eng::GameObject& root, game::gui1& gui) {
+    gui.GMissileBundle = &hud::offerPanel(world, root.transform(), "Guided Missile Bundle",
+                                          "OUT OF GUIDED MISSILES",
+                                          "The button stays dim until you have more.",
+                                          [&gui] { gui.closeGMissileBundle(); });
+    gui.MissileBundle = root.getComponent<game::FireController1>()->MissileBundle;
+    gui.BoostBundle = root.getComponent<game::Booster1>()->BoosterBundle;
+}
+
+} // namespace
+
+game::Timer& addCountdown(eng::World& world, eng::GameObject& root, eng::Transform& bar,
+                          float allowance) {
+    auto& timer = root.addComponent<game::Timer>();
+    timer.gameTime = allowance;
+    const char* names[] = {"Minutes", "Seconds", "Hundredths"};
+    eng::Handle<eng::Text>* fields[] = {&timer.mins, &timer.secs, &timer.MilliSecs};
+    for (int i = 0; i < 3; ++i) {
+        auto& go = uiElement(world, names[i], bar, {0, 0.5f},
+                             {110.0f + 95.0f * static_cast<float>(i), 0}, {90, 70});
+        *fields[i] = &hud::addText(go, "00", 48, {1, 1, 1, 1});
+    }
+    return timer;
+}
+
+LevelHud buildLevelHud(eng::World& world, PlayerJet& player, float allowance) {
+    game::JetController& jet = *player.controller;
+    FlightHud flight = buildFlightHud(world, jet);
+    eng::GameObject& root = *flight.root;
+    eng::GameObject& bar = *flight.topBar;
+    root.getComponent<eng::Canvas>()->matchWidthOrHeight = 1; // keep the height, widen the sides
+    LevelHud out{&root, &bar, nullptr, &addCountdown(world, root, bar.transform(), allowance),
+                 flight.throttle};
+    out.gui = &root.addComponent<game::gui1>();
+    game::gui1& gui = *out.gui;
+    gui.TopBar = &bar;
+
+    auto& pause = barButton(world, bar.transform(), "Pause", "II", {0.5f, 0.5f}, {-360, 0}, {110, 70});
+    pause.onClick.addListener([&gui] { gui.pause(); });
+    eng::Transform& r = root.transform();
+    gui.PlayerHealth = &addHealthBar(world, r);
+    gui.finalCam = &addGunSight(world, r);
+    addGuidedButton(world, r, gui);
+    addRollButtons(world, r, gui);
+    takeOverSteeringAndBackKey(root, gui);
+    gui.Altmeter = child(root, "Height");
+    gui.Speedmeter = child(root, "Speed");
+    gui.AltitudeText = jet.heightText;
+    gui.Lmissile = child(root, "Left Missile")->getComponent<eng::Image>();
+    gui.Rmissile = child(root, "Right Missile")->getComponent<eng::Image>();
+
+    addPanels(world, root, gui);
+    addOffers(world, root, gui);
+    buildRadio(world, root.transform());
+    buildHitTex(world, root.transform());
+    return out;
+}
+
+} // namespace content

@@ -1,0 +1,90 @@
+#include "content/scenes/Level.h"
+
+#include <algorithm>
+
+#include "content/hud/FlightHud.h"
+#include "content/prefabs/EnemyJet.h"
+#include "content/prefabs/JetCatalogue.h"
+#include "engine/core/World.h"
+#include "engine/ui/Slider.h"
+#include "game/combat/EnemyJetAI.h"
+#include "game/combat/FlightOnHit1.h"
+#include "game/flight/JetController.h"
+#include "game/flight/follow.h"
+#include "game/state/Keys.h"
+
+namespace content {
+
+namespace {
+
+void keepInsideTheMap(eng::GameObject& jet) {
+    auto& bounds = jet.addComponent<game::follow>();
+    bounds.minx = bounds.minz = -2900;
+    bounds.maxX = bounds.maxz = 2900;
+}
+
+void addEnemies(eng::World& world, const LevelPlan& plan, eng::GameObject& player) {
+    for (const EnemyPlacement& e : plan.enemies) {
+        EnemyJet enemy = buildEnemyJetCarrier(world, e.kind, &player);
+        enemy.carrier->transform().setPosition(e.position);
+        game::EnemyJetAI& ai = *enemy.ai;
+        ai.LowerX = -plan.skill.jinkX;
+        ai.UpperX = plan.skill.jinkX;
+        ai.LowerY = -plan.skill.jinkY * 0.6f;
+        ai.UpperY = plan.skill.jinkY;
+        ai.FixedTime = plan.skill.fixedTime;
+        ai.RandomTime = plan.skill.randomTime;
+    }
+}
+
+} // namespace
+
+void startInTheAir(PlayerJet& player, eng::Vec3 at) {
+    game::JetController& jet = *player.controller;
+    jet.AirStart = true;
+    jet.sp = 600;
+    jet.speedmax = 1000;
+    jet.UpperY = 1500;
+    for (auto* leg : {jet.Ftire.get(), jet.Ltire.get(), jet.Rtire.get(), jet.LandGear.get()})
+        if (leg) leg->setActive(false);
+    player.root->transform().setPosition(at);
+    player.root->addComponent<game::FlightOnHit1>();
+    keepInsideTheMap(*player.root);
+}
+
+void startOnTheRunway(eng::World& world, PlayerJet& player, const RunwayLayout& runway) {
+    const int variant = world.settings().getInt(game::keys::Helinum);
+    const JetVariant kind = jetCatalogue()[static_cast<std::size_t>(
+        std::clamp(variant, 0, static_cast<int>(jetCatalogue().size()) - 1))];
+    const float drop = jetBlueprint(kind.kind, kind.livery).wheelDrop;
+    player.root->transform().setPosition({0.0f, runway.surfaceY() + drop, -runway.length / 2 + 50});
+    game::JetController& jet = *player.controller;
+    jet.AirStart = false;
+    jet.speedmax = 1000;
+    jet.UpperY = 1500;
+    keepInsideTheMap(*player.root);
+}
+
+Level buildLevel(eng::World& world, const LevelPlan& plan) {
+    Level level;
+    level.outdoors = buildOutdoors(world, plan.sky);
+    markHarmfulScenery(world);
+    level.player = buildPlayerJet(world, world.settings().getInt(game::keys::Helinum));
+    if (plan.start == LevelStart::Air)
+        startInTheAir(level.player, plan.airStart);
+    else
+        startOnTheRunway(world, level.player, level.outdoors.runway);
+    addEnemies(world, plan, *level.player.root);
+
+    level.hud = buildLevelHud(world, level.player, plan.gameTime);
+    if (plan.start == LevelStart::Air) {
+        // Starting at cruise: no brakes to show, and the gear hint has nothing to teach.
+        level.hud.throttle->setValue(0.7f);
+        if (auto* brakes = level.player.controller->Brks.get()) brakes->setActive(false);
+        level.player.controller->tut = true;
+    }
+    world.createObject("Mission Complete").setTag("MissionComplete");
+    return level;
+}
+
+} // namespace content

@@ -1,0 +1,108 @@
+#include "content/scenes/Levels.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "content/Scenes.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/ui/UiSystem.h"
+#include "game/combat/FireController1.h"
+#include "game/combat/WeaponLauncher.h"
+#include "game/flight/Booster1.h"
+#include "game/flight/CameraSwitch.h"
+#include "game/mission/CommandSounds.h"
+#include "game/mission/Timer.h"
+#include "game/mission/gui1.h"
+#include "game/state/MissionHud.h"
+
+namespace content {
+namespace {
+
+const char* const kLevels[] = {"Scene0d a", "Scene1d",   "Scene2d", "Scene3d", "Scene4d",
+                               "Scene2d 1", "Scene1d 1", "Scene5d", "Scene6d"};
+
+struct LevelWorld {
+    eng::World world{buildScenes()};
+    explicit LevelWorld(const std::string& scene) {
+        world.addSubsystem(std::make_unique<eng::Input>(world));
+        world.addSubsystem(std::make_unique<eng::UiSystem>());
+        world.addSubsystem(std::make_unique<eng::PhysicsWorld>());
+        world.loadSceneNow(*world.scenes().find(scene));
+        world.frame(1.0 / 60);
+    }
+    game::gui1& hud() { return *world.findObjectOfType<game::gui1>(); }
+};
+
+TEST(Levels, AreRegisteredAfterTheFrontEndsFirstTwoIndices) {
+    const eng::SceneRegistry r = buildScenes();
+    for (const char* name : kLevels) {
+        const eng::SceneInfo* s = r.find(name);
+        ASSERT_NE(s, nullptr) << name;
+        EXPECT_GE(s->buildIndex, 2) << name;
+    }
+}
+
+TEST(Levels, EachHasTheWholeHudTheRadioTheMarkerAndThePlayersJet) {
+    for (const char* name : kLevels) {
+        LevelWorld level(name);
+        eng::World& w = level.world;
+        game::gui1& g = level.hud();
+        EXPECT_EQ(game::MissionHud::Instance->get(), &g) << name;
+        for (bool part : {g.getComponent<game::Timer>() != nullptr,
+                           g.getComponent<game::CameraSwitch>() != nullptr,
+                           g.getComponent<game::FireController1>() != nullptr,
+                           g.getComponent<game::Booster1>() != nullptr})
+            EXPECT_TRUE(part) << name;
+        for (bool wired : {bool(g.MC), bool(g.MF), bool(g.AltitudeText), bool(g.Altmeter),
+                           bool(g.Speedmeter), bool(g.Lmissile), bool(g.Rmissile),
+                           bool(g.PauseMenu), bool(g.TopBar), bool(g.GMissileBundle),
+                           bool(g.MissileBundle), bool(g.BoostBundle), bool(g.finalCam),
+                           bool(g.PlayerHealth), bool(g.tiltControlButton),
+                           bool(g.JoyStickControlButton), bool(g.joystick),
+                           bool(g.GuidedMissile), bool(g.GuidedFire), bool(g.GuidedFireFiller),
+                           bool(g.Filler)})
+            EXPECT_TRUE(wired) << name;
+        EXPECT_NE(w.findWithTag("MissionComplete"), nullptr) << name;
+        EXPECT_NE(w.findWithTag("Player"), nullptr) << name;
+        EXPECT_NE(game::CommandSounds::find(w), nullptr) << name;
+        EXPECT_NE(w.findWithTag("EnemyJet"), nullptr) << name; // nothing is won at the start
+        EXPECT_EQ(g.GuidedMissile->Ammo, 9999) << name;
+        // Nothing covers the screen as the level starts.
+        EXPECT_FALSE(g.MC->activeSelf());
+        EXPECT_FALSE(g.MF->activeSelf());
+        EXPECT_FALSE(g.PauseMenu->activeSelf());
+        EXPECT_TRUE(g.TopBar->activeSelf());
+        EXPECT_EQ(w.time().timeScale, 1.0f);
+    }
+}
+
+TEST(Levels, TheirTimeAllowancesAndStartsDiffer) {
+    const struct {
+        const char* scene;
+        bool onRunway;
+    } starts[] = {{"Scene0d a", true}, {"Scene1d", false}, {"Scene4d", false}, {"Scene5d", true},
+                  {"Scene6d", true}};
+    for (auto s : starts) {
+        LevelWorld level(s.scene);
+        const float height = level.world.findWithTag("Player")->transform().position().y;
+        EXPECT_EQ(height < 50, s.onRunway) << s.scene;
+    }
+    LevelWorld border("Scene1d");
+    EXPECT_EQ(border.hud().getComponent<game::Timer>()->gameTime, 120.0f); // as briefed
+}
+
+TEST(Levels, ALevelLeftAloneFailsWhenTheCountdownRunsOut) {
+    LevelWorld level("Scene2d 1");
+    const float allowance = level.hud().getComponent<game::Timer>()->gameTime;
+    level.world.run(static_cast<int>((allowance + 5) * 20), 1.0 / 20);
+    EXPECT_TRUE(game::MissionState::MFail);
+    EXPECT_TRUE(level.hud().MF->activeSelf());
+    EXPECT_FALSE(game::MissionState::MComp);
+}
+
+} // namespace
+} // namespace content
