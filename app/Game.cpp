@@ -70,8 +70,26 @@ std::string screenshotProblem(const std::string& path) {
     return {};
 }
 
+// Changes the store had to keep (another game held its lock, the disk was full) are tried
+// again a few times a second, not every frame: each try may wait a few milliseconds.
+class KeptChangesRetry {
+public:
+    explicit KeptChangesRetry(eng::SqliteSettingsStore& store) : store_(store) {}
+    void operator()() {
+        if (!store_.savingDelayed()) return;
+        const auto now = std::chrono::steady_clock::now();
+        if (now < next_) return;
+        next_ = now + std::chrono::milliseconds(250);
+        store_.retryKeptChanges();
+    }
+
+private:
+    eng::SqliteSettingsStore& store_;
+    std::chrono::steady_clock::time_point next_{};
+};
+
 // The frame loop: a fixed real step for deterministic runs, else the wall clock at ~60 Hz.
-long runFrames(eng::World& world, const Options& o) {
+long runFrames(eng::World& world, const Options& o, KeptChangesRetry retryKept) {
     using clock = std::chrono::steady_clock;
     const auto frameBudget = std::chrono::microseconds(16667);
     auto last = clock::now();
@@ -86,6 +104,7 @@ long runFrames(eng::World& world, const Options& o) {
             last = now;
         }
         world.frame(step);
+        retryKept();
         ++frames;
         if (!o.fixedDt) std::this_thread::sleep_until(last + frameBudget);
     }
@@ -182,7 +201,7 @@ int runGame(const Options& o, const eng::SceneRegistry& scenes, std::ostream& ou
     if (!o.autopilot.empty()) content::startAutopilot(world, o.autopilot);
 
     const auto loopStarted = std::chrono::steady_clock::now();
-    const long frames = runFrames(world, o);
+    const long frames = runFrames(world, o, KeptChangesRetry(*store));
     const auto ended = std::chrono::steady_clock::now();
     const double loopSeconds = std::chrono::duration<double>(ended - loopStarted).count();
 
@@ -197,7 +216,9 @@ int runGame(const Options& o, const eng::SceneRegistry& scenes, std::ostream& ou
             report["triangles"] = renderer->stats().triangles;
             report["instances"] = renderer->stats().instances;
         }
-        out << report.dump() << std::endl;
+        // A stored string need not be UTF-8 (a file edited by hand); the report replaces what
+        // is not, rather than failing.
+        out << report.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
     }
     return code;
 }

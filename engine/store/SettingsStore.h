@@ -2,9 +2,11 @@
 // The persistent key-value settings store: case-sensitive string keys, each holding one
 // 32-bit int, 32-bit float or string. A read of a missing key, or of a key stored with
 // another type, returns the read's default. There is no delete and no flush: a write is
-// durable when the call returns.
+// durable when the call returns, or, when the store cannot be written just then, kept and
+// made as soon as it can (savingDelayed() tells).
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -14,9 +16,21 @@ namespace eng {
 
 using SettingValue = std::variant<std::int32_t, float, std::string>;
 
+class SettingsStore;
+// A read-modify-write of the store: reads and writes go to the store it is given, and it
+// returns what the caller should be told (true for "done"). It may run more than once (when
+// kept for later it runs again), so it must not change anything outside that store.
+using SettingsChange = std::function<bool(SettingsStore&)>;
+
 class SettingsStore {
 public:
     virtual ~SettingsStore() = default;
+
+    // Runs change as one step: no other game sharing the store writes between its reads and
+    // its writes. Returns what change returned.
+    virtual bool update(const SettingsChange& change) = 0;
+    // True while some write is kept for later because the store cannot be written now.
+    virtual bool savingDelayed() const { return false; }
 
     virtual bool hasKey(std::string_view key) const = 0;
     virtual std::int32_t getInt(std::string_view key, std::int32_t def = 0) const = 0;
@@ -34,6 +48,7 @@ public:
 // A store that lives in memory only: tests and headless runs without a data directory.
 class MemorySettingsStore : public SettingsStore {
 public:
+    bool update(const SettingsChange& change) override { return change(*this); }
     bool hasKey(std::string_view key) const override;
     std::int32_t getInt(std::string_view key, std::int32_t def = 0) const override;
     float getFloat(std::string_view key, float def = 0.0f) const override;

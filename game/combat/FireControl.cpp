@@ -46,7 +46,7 @@ WeaponLauncher* FireControl::launcherTagged(const char* tag) const {
 
 void FireControl::loadReserve() {
     if (WeaponLauncher* missiles = launcherTagged(MissileTag))
-        missiles->Ammo += storedReserve(settings());
+        missiles->Ammo = stored::saturatingAdd(missiles->Ammo, storedReserve(settings()));
 }
 
 void FireControl::takeMarks() {

@@ -169,10 +169,8 @@ void StoreController::CancelBuy() {
 
 void StoreController::transaction(int amount) {
     // Never below zero: a price the player cannot pay takes nothing.
-    const int cash = settings().getInt(keys::Cash, 0);
-    if (cash < amount) return;
-    settings().setInt(keys::Cash, cash - amount);
-    setText(dollartext, std::to_string(cash - amount));
+    if (!stored::spendCash(settings(), amount)) return;
+    setText(dollartext, std::to_string(settings().getInt(keys::Cash, 0)));
 }
 
 void StoreController::Play(std::string_view nam) {

@@ -1,21 +1,33 @@
 #include "game/state/StoredRules.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
 
 #include "game/state/Keys.h"
 
 namespace game::stored {
 
+std::int32_t saturatingAdd(std::int32_t a, std::int64_t b) {
+    const std::int64_t sum =
+        static_cast<std::int64_t>(a) + std::clamp<std::int64_t>(b, INT32_MIN, INT32_MAX);
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, INT32_MIN, INT32_MAX));
+}
+
 bool ensureInt(eng::SettingsStore& store, std::string_view key, int value) {
-    if (store.hasKey(key)) return false;
-    store.setInt(key, value);
-    return true;
+    return store.update([key = std::string(key), value](eng::SettingsStore& s) {
+        if (s.hasKey(key)) return false;
+        s.setInt(key, value);
+        return true;
+    });
 }
 
 bool ensureFloat(eng::SettingsStore& store, std::string_view key, float value) {
-    if (store.hasKey(key)) return false;
-    store.setFloat(key, value);
-    return true;
+    return store.update([key = std::string(key), value](eng::SettingsStore& s) {
+        if (s.hasKey(key)) return false;
+        s.setFloat(key, value);
+        return true;
+    });
 }
 
 void ensureMenuVolumes(eng::SettingsStore& store) {
@@ -36,30 +48,48 @@ int unlockedLevel(const eng::SettingsStore& store) {
 }
 
 bool raiseUnlock(eng::SettingsStore& store, int level) {
-    if (unlockedLevel(store) >= level) return false;
-    store.setInt(keys::UnLockedLevel, level);
-    return true;
+    return store.update([level](eng::SettingsStore& s) {
+        if (unlockedLevel(s) >= level) return false;
+        s.setInt(keys::UnLockedLevel, level);
+        return true;
+    });
 }
 
 bool spendOne(eng::SettingsStore& store, std::string_view counterKey) {
-    const int held = store.getInt(counterKey);
-    if (held <= 0) return false;
-    store.setInt(counterKey, held - 1);
-    return true;
+    return store.update([key = std::string(counterKey)](eng::SettingsStore& s) {
+        const int held = s.getInt(key);
+        if (held <= 0) return false;
+        s.setInt(key, held - 1);
+        return true;
+    });
 }
 
 void addCash(eng::SettingsStore& store, int amount) {
-    store.setInt(keys::Cash, store.getInt(keys::Cash, 0) + amount);
+    store.update([amount](eng::SettingsStore& s) {
+        s.setInt(keys::Cash, saturatingAdd(s.getInt(keys::Cash, 0), amount));
+        return true;
+    });
+}
+
+bool spendCash(eng::SettingsStore& store, int amount) {
+    return store.update([amount](eng::SettingsStore& s) {
+        const int cash = s.getInt(keys::Cash, 0);
+        if (amount < 0 || cash < amount) return false;
+        s.setInt(keys::Cash, cash - amount);
+        return true;
+    });
 }
 
 bool buyJet(eng::SettingsStore& store, std::string_view ownershipKey, int price) {
-    if (store.getInt(keys::Cash, 0) < price) return false;
-    // Ownership first: if the game dies between the two writes the player keeps the jet and
-    // the money, never loses both.
-    store.setInt(ownershipKey, 1);
-    store.setInt(keys::Cash, store.getInt(keys::Cash, 0) - price);
-    store.setInt(keys::Boosts, store.getInt(keys::Boosts) + keys::BoostsPerJetBought);
-    return true;
+    return store.update([key = std::string(ownershipKey), price](eng::SettingsStore& s) {
+        const int cash = s.getInt(keys::Cash, 0);
+        if (price < 0 || cash < price) return false;
+        // One transaction, so the jet, the money and the boosts change together or not at all.
+        s.setInt(key, 1);
+        s.setInt(keys::Cash, cash - price);
+        s.setInt(keys::Boosts, saturatingAdd(s.getInt(keys::Boosts), keys::BoostsPerJetBought));
+        return true;
+    });
 }
 
 void recordStar(eng::SettingsStore& store, std::string_view starKey, float remainingTime,
@@ -74,16 +104,20 @@ bool tiltControlOn(const eng::SettingsStore& store) {
 }
 
 bool toggleTiltControl(eng::SettingsStore& store) {
-    const bool tilt = !tiltControlOn(store);
-    store.setInt(keys::TiltControlOn, tilt ? 1 : 0);
-    return tilt;
+    return store.update([](eng::SettingsStore& s) {
+        const bool tilt = !tiltControlOn(s);
+        s.setInt(keys::TiltControlOn, tilt ? 1 : 0);
+        return tilt;
+    });
 }
 
 bool markTutorialShown(eng::SettingsStore& store) {
-    const int shown = store.getInt(keys::TutorialShown, 0);
-    if (shown > 0) return false;
-    store.setInt(keys::TutorialShown, shown + 1);
-    return true;
+    return store.update([](eng::SettingsStore& s) {
+        const int shown = s.getInt(keys::TutorialShown, 0);
+        if (shown > 0) return false;
+        s.setInt(keys::TutorialShown, saturatingAdd(shown, 1));
+        return true;
+    });
 }
 
 float stepVolume(eng::SettingsStore& store, VolumeBar bar, VolumeDirection direction, float fill) {

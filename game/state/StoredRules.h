@@ -2,13 +2,19 @@
 // The rules every writer of the settings store keeps. Screens call these instead of writing
 // keys by hand, so a counter can never go below zero, the unlock can never drop and cash can
 // never go negative, whoever does the writing. Every counter change reads the stored value and
-// writes it back in the same step: nothing here caches a copy.
+// writes it back in one update of the store, so a second game on the same store cannot slip a
+// write in between: nothing here caches a copy, and no increment is lost. Sums stop at the
+// 32-bit limits instead of wrapping.
 
+#include <cstdint>
 #include <string_view>
 
 #include "engine/store/SettingsStore.h"
 
 namespace game::stored {
+
+// a + b, held within the 32-bit range (stored counts and the amounts added to them).
+std::int32_t saturatingAdd(std::int32_t a, std::int64_t b);
 
 // First-run values: written only when the key is absent. True when something was written.
 bool ensureInt(eng::SettingsStore& store, std::string_view key, int value);
@@ -31,6 +37,8 @@ bool spendOne(eng::SettingsStore& store, std::string_view counterKey);
 
 // Adds a reward to "cash".
 void addCash(eng::SettingsStore& store, int amount);
+// Takes `amount` from "cash" when there is at least that much. True when taken.
+bool spendCash(eng::SettingsStore& store, int amount);
 // Buys a jet: with cash at least the price, marks it owned, takes the price and adds the
 // boosts that come with every jet. With too little cash nothing is written. True when bought.
 bool buyJet(eng::SettingsStore& store, std::string_view ownershipKey, int price);

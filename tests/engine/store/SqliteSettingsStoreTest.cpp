@@ -6,9 +6,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <grp.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <bit>
+#include <chrono>
 #include <csignal>
 #include <functional>
 #include <limits>
@@ -46,7 +50,7 @@ const std::map<std::string, SettingValue> kValues = {
     {"cold", -std::numeric_limits<float>::infinity()},
     {"level", std::string("Scene1d 1")},
     {"empty", std::string()},
-    {"bytes", std::string("a\0b\xff", 4)},
+    {"bytes", std::string("a\0b\xc3\xa9", 5)},
     {"Missiles", 3},
     {"missiles", std::string("keys are case-sensitive")},
 };
@@ -182,30 +186,196 @@ class FileSizeLimit {
     void (*savedHandler_)(int) = nullptr;
 };
 
-TEST(SqliteSettingsStore, AWriteTheDiskRefusesIsLoggedAndChangesNothing) {
+TEST(SqliteSettingsStore, AWriteTheDiskRefusesIsKeptInOrderAndMadeOnceThereIsRoom) {
     TempDir dir;
     auto store = openStore(dir.path());
     ASSERT_TRUE(store);
     store->setInt("cash", 100);
+    const std::string big(4 << 20, 'x');
     {
         FileSizeLimit full(1 << 20);
         LogCapture log;
-        store->setString("level", std::string(4 << 20, 'x'));
-        auto errors = log.texts(LogLevel::Error);
-        ASSERT_EQ(errors.size(), 1u);
-        EXPECT_THAT(errors[0], HasSubstr("\"level\""));
-        EXPECT_EQ(store->getString("level", "none"), "none");
-
-        store->setInt("cash", 200); // a small write still fits
+        store->setString("level", big);
+        store->setInt("cash", 200); // waits behind the first, so the two land in order
+        EXPECT_TRUE(store->savingDelayed());
+        EXPECT_EQ(store->keptChanges(), 2u);
+        EXPECT_EQ(store->getString("level").size(), big.size()) << "reads see kept changes";
         EXPECT_EQ(store->getInt("cash"), 200);
-        EXPECT_EQ(log.lines().size(), 1u);
+        auto warnings = log.texts(LogLevel::Warning);
+        ASSERT_EQ(log.lines().size(), 1u) << "the player is told once";
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_THAT(warnings[0], HasSubstr("progress is not being saved"));
+        store->retryKeptChanges();
+        EXPECT_EQ(store->keptChanges(), 2u) << "still no room";
     }
+    store->retryKeptChanges();
+    EXPECT_FALSE(store->savingDelayed());
     store.reset();
     LogCapture log;
     auto reopened = openStore(dir.path());
     ASSERT_TRUE(reopened);
-    EXPECT_EQ(reopened->entries(), (std::map<std::string, SettingValue>{{"cash", 200}}));
+    EXPECT_EQ(reopened->entries(),
+              (std::map<std::string, SettingValue>{{"cash", 200}, {"level", big}}));
     EXPECT_TRUE(log.lines().empty());
+}
+
+// Another game in the middle of a write: holds the store's write lock until released.
+class LockHolder {
+  public:
+    explicit LockHolder(const fs::path& file) {
+        EXPECT_EQ(sqlite3_open(file.c_str(), &db_), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    void release() {
+        if (!db_) return;
+        sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(db_);
+        db_ = nullptr;
+    }
+    ~LockHolder() { release(); }
+
+  private:
+    sqlite3* db_ = nullptr;
+};
+
+TEST(SqliteSettingsStore, AWriteAnotherGamesLockHoldsUpIsKeptNotWaitedFor) {
+    TempDir dir;
+    auto store = openStore(dir.path());
+    ASSERT_TRUE(store);
+    store->setInt("cash", 1000);
+    LockHolder other(dir / "settings.db");
+    LogCapture log;
+    const auto start = std::chrono::steady_clock::now();
+    for (int kill = 0; kill < 3; ++kill)
+        store->update([](eng::SettingsStore& s) {
+            s.setInt("cash", s.getInt("cash") + 1000);
+            return true;
+        });
+    const auto waited = std::chrono::steady_clock::now() - start;
+    // Waiting out the lock took five seconds a write; a frame must not notice.
+    EXPECT_LT(waited, std::chrono::seconds(1));
+    EXPECT_EQ(store->getInt("cash"), 4000);
+    EXPECT_EQ(log.texts(LogLevel::Warning).size(), 1u);
+    EXPECT_TRUE(log.texts(LogLevel::Error).empty());
+
+    other.release();
+    store->retryKeptChanges();
+    EXPECT_FALSE(store->savingDelayed());
+    auto second = openStore(dir.path());
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->getInt("cash"), 4000) << "in the file, for every game to see";
+}
+
+TEST(SqliteSettingsStore, KeptChangesAreMadeWhenTheStoreCloses) {
+    TempDir dir;
+    {
+        auto store = openStore(dir.path());
+        ASSERT_TRUE(store);
+        LockHolder other(dir / "settings.db");
+        store->setInt("cash", 7);
+        ASSERT_TRUE(store->savingDelayed());
+        other.release();
+    }
+    auto reopened = openStore(dir.path());
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(reopened->getInt("cash"), 7);
+}
+
+TEST(SqliteSettingsStore, RefusesWhatItCannotKeepWithOneErrorEach) {
+    TempDir dir;
+    auto store = openStore(dir.path());
+    ASSERT_TRUE(store);
+    store->setString("level", "Scene1d");
+    LogCapture log;
+    store->setString("level", "Scene\xff\xfe");           // not UTF-8
+    store->setString("level", "\xc0\xaf");                // an overlong '/'
+    store->setString("level", "\xed\xa0\x80");            // a lone surrogate
+    store->setInt("caf\xe9", 1);                          // a key in another encoding
+    store->setFloat("sound", std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(log.texts(LogLevel::Error).size(), 5u);
+    EXPECT_EQ(log.lines().size(), 5u);
+    EXPECT_FALSE(store->savingDelayed()) << "nothing kept for later either";
+    EXPECT_EQ(store->entries(), (std::map<std::string, SettingValue>{{"level", "Scene1d"}}));
+    store->setString("level", "Sc\xc3\xa8ne \xe2\x9c\x88 \xf0\x9f\x9b\xa9"); // real UTF-8 is kept
+    EXPECT_EQ(store->getString("level"), "Sc\xc3\xa8ne \xe2\x9c\x88 \xf0\x9f\x9b\xa9");
+}
+
+TEST(SqliteSettingsStore, StoredValuesThatDoNotFitTheirTypeReadAsTheDefault) {
+    TempDir dir;
+    openStore(dir.path()).reset();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dir / "settings.db").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "INSERT INTO settings VALUES"
+                           " ('cash', 'int', 9223372036854775807),"
+                           " ('Missiles', 'int', -2147483649),"
+                           " ('boosts', 'int', 4294967301),"
+                           " ('st', 'int', 2.5),"
+                           " ('helinum', 'int', '3'),"
+                           " ('sound', 'float', 1e300),"
+                           " ('music', 'float', 0.25),"
+                           " ('UnLockedLevel', 'int', -2147483648)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(db);
+    sqlite3_close(db);
+
+    auto store = openStore(dir.path());
+    ASSERT_TRUE(store);
+    for (const char* key : {"cash", "Missiles", "boosts", "st", "helinum"}) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(store->getInt(key, -7), -7) << "never wrapped into 32 bits";
+    }
+    EXPECT_EQ(store->getFloat("sound", 0.6f), 0.6f);
+    EXPECT_EQ(store->getFloat("music"), 0.25f);
+    EXPECT_EQ(store->getInt("UnLockedLevel"), std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(store->entries(), (std::map<std::string, SettingValue>{
+                                    {"music", 0.25f},
+                                    {"UnLockedLevel", std::numeric_limits<std::int32_t>::min()}}));
+}
+
+// Runs fn as a user without root's right to write any file (when the test runs as root, in a
+// child process that gives that right up); returns fn's result.
+int withoutRoot(const std::function<int()>& fn, const fs::path& dir) {
+    if (geteuid() != 0) return fn();
+    constexpr uid_t kNobody = 65534;
+    for (auto& entry : fs::recursive_directory_iterator(dir))
+        if (chown(entry.path().c_str(), kNobody, kNobody) != 0) return -1;
+    if (chown(dir.c_str(), kNobody, kNobody) != 0) return -1;
+    pid_t child = fork();
+    if (child == 0) {
+        if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(99);
+        _exit(fn());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(SqliteSettingsStore, AReadOnlyStoreIsNotOpenedAndGainsNoCompanions) {
+    TempDir dir;
+    {
+        auto store = openStore(dir.path());
+        ASSERT_TRUE(store);
+        store->setInt("cash", 5000);
+    }
+    const fs::path file = dir / "settings.db";
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const int code = withoutRoot(
+        [&] {
+            std::string error;
+            auto store = SqliteSettingsStore::open(dir.path(), &error);
+            writeFile(dir / "error.txt", error);
+            return store ? 1 : 0;
+        },
+        dir.path());
+    ASSERT_EQ(code, 0) << "a store that could not save must not open";
+    const std::string error = readFile(dir / "error.txt");
+    EXPECT_THAT(error, HasSubstr(file.string()));
+    EXPECT_THAT(error, HasSubstr("read-only"));
+    EXPECT_EQ(error.find('\n'), std::string::npos);
+    for (const char* companion : {"-wal", "-shm"})
+        EXPECT_FALSE(fs::exists(file.string() + companion)) << companion;
 }
 
 // --- Damaged files ---------------------------------------------------------------------------
@@ -257,6 +427,27 @@ void makeCorruptStore(const fs::path& file) {
     writeFile(file, bytes);
 }
 
+// A real store whose first leaf page has its first cell pointers aimed past the page: SQLite's
+// integrity report on it runs over several lines.
+void makeStoreWithBadCellPointers(const fs::path& file) {
+    {
+        auto store = openStore(file.parent_path());
+        ASSERT_TRUE(store);
+        for (int i = 0; i < 300; ++i)
+            store->setString("key" + std::to_string(i), "value");
+    }
+    std::string bytes = readFile(file);
+    const std::size_t page = 4096;
+    constexpr char kIndexLeaf = 0x0a;
+    for (std::size_t at = page; at + page <= bytes.size(); at += page) {
+        if (bytes[at] != kIndexLeaf) continue;
+        bytes.replace(at + 8, 4, "\xff\xff\xff\xff");
+        writeFile(file, bytes);
+        return;
+    }
+    FAIL() << "no leaf page";
+}
+
 struct Damage {
     const char* name;
     std::function<void(const fs::path& file)> make;
@@ -281,6 +472,7 @@ const Damage kDamage[] = {
                             "INSERT INTO settings VALUES ('cash', 10);");
      }},
     {"corrupt_pages", makeCorruptStore},
+    {"cell_pointers_out_of_range", makeStoreWithBadCellPointers},
 };
 
 class DamagedStore : public testing::TestWithParam<Damage> {};
@@ -311,6 +503,7 @@ TEST_P(DamagedStore, IsSetAsideAsFoundAndAFreshStoreTakesItsPlace) {
         EXPECT_EQ(readFile(aside[0].string() + suffix), bytes) << "file" << suffix;
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_EQ(log.lines()[0].level, LogLevel::Warning);
+    EXPECT_EQ(log.lines()[0].text.find('\n'), std::string::npos) << "one line";
     EXPECT_THAT(log.lines()[0].text, HasSubstr(quoted(file)));
     EXPECT_THAT(log.lines()[0].text, HasSubstr(quoted(aside[0])));
 

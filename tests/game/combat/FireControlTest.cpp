@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -420,3 +422,9 @@ TEST(DesktopFireControls, AHeldKeyDoesNotRestartFireThatAPauseDropped) {
 }
 
 } // namespace
+
+TEST(FireController1, AReserveAtTheIntLimitJoinsTheLoadWithoutWrapping) {
+    Level1 level(std::numeric_limits<int>::max(), 4);
+    level.run(0.5);
+    EXPECT_EQ(level.missiles->Ammo, std::numeric_limits<int>::max());
+}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <string>
 
@@ -10,6 +11,7 @@ namespace {
 
 using eng::SettingValue;
 using Entries = std::map<std::string, SettingValue>;
+constexpr std::int32_t kIntMax = std::numeric_limits<std::int32_t>::max();
 namespace stored = game::stored;
 
 eng::MemorySettingsStore storeWith(const Entries& entries) {
@@ -97,6 +99,19 @@ const WriterCase writerCases[] = {
      {{"cash", 1000}},
      [](auto& s) { stored::addCash(s, 3500); },
      {{"cash", 4500}}},
+    {"RewardStopsAtTheIntLimit",
+     {{"cash", kIntMax - 500}},
+     [](auto& s) { stored::addCash(s, 1000); },
+     {{"cash", kIntMax}}},
+    {"SpendCash", {{"cash", 300}}, [](auto& s) { stored::spendCash(s, 200); }, {{"cash", 100}}},
+    {"SpendCashShortTakesNothing",
+     {{"cash", 100}},
+     [](auto& s) { stored::spendCash(s, 200); },
+     {{"cash", 100}}},
+    {"SpendNegativeCashTakesNothing",
+     {{"cash", 100}},
+     [](auto& s) { stored::spendCash(s, -kIntMax); },
+     {{"cash", 100}}},
 
     {"BuyWithExactCash",
      {{"cash", 5500}},
@@ -106,6 +121,10 @@ const WriterCase writerCases[] = {
      {{"cash", 10000}, {"boosts", 3}},
      [](auto& s) { stored::buyJet(s, "rafale", 9000); },
      {{"cash", 1000}, {"rafale", 1}, {"boosts", 7}}},
+    {"BuyAtTheBoostLimitStaysThere",
+     {{"cash", 5500}, {"boosts", kIntMax - 1}},
+     [](auto& s) { stored::buyJet(s, "mirage", 5500); },
+     {{"cash", 0}, {"mirage", 1}, {"boosts", kIntMax}}},
     {"BuyShortOfCashWritesNothing",
      {{"cash", 5499}, {"boosts", 2}},
      [](auto& s) { stored::buyJet(s, "mirage", 5500); },
