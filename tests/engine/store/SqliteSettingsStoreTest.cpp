@@ -412,15 +412,20 @@ std::string randomBytes(std::size_t n) {
     return bytes;
 }
 
-// A real store with its table's root page (page 2) overwritten.
-void makeCorruptStore(const fs::path& file) {
+// The bytes of a real store of 300 keys at file.
+std::string storeOf300Keys(const fs::path& file) {
     {
         auto store = openStore(file.parent_path());
-        ASSERT_TRUE(store);
-        for (int i = 0; i < 300; ++i)
+        EXPECT_TRUE(store);
+        for (int i = 0; store && i < 300; ++i)
             store->setString("key" + std::to_string(i), "value");
     }
-    std::string bytes = readFile(file);
+    return readFile(file);
+}
+
+// A real store with its table's root page (page 2) overwritten.
+void makeCorruptStore(const fs::path& file) {
+    std::string bytes = storeOf300Keys(file);
     const std::size_t page = 4096;
     ASSERT_GE(bytes.size(), 3 * page);
     bytes.replace(page, page, randomBytes(page));
@@ -430,13 +435,7 @@ void makeCorruptStore(const fs::path& file) {
 // A real store whose first leaf page has its first cell pointers aimed past the page: SQLite's
 // integrity report on it runs over several lines.
 void makeStoreWithBadCellPointers(const fs::path& file) {
-    {
-        auto store = openStore(file.parent_path());
-        ASSERT_TRUE(store);
-        for (int i = 0; i < 300; ++i)
-            store->setString("key" + std::to_string(i), "value");
-    }
-    std::string bytes = readFile(file);
+    std::string bytes = storeOf300Keys(file);
     const std::size_t page = 4096;
     constexpr char kIndexLeaf = 0x0a;
     for (std::size_t at = page; at + page <= bytes.size(); at += page) {

@@ -7,35 +7,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <string>
 
 #include "engine/store/SqliteSettingsStore.h"
+#include "engine/store/StoreTestSupport.h"
 #include "game/state/Keys.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 namespace stored = game::stored;
 
-class TempDir {
-  public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "zr-rules-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const fs::path& path() const { return path_; }
-
-  private:
-    fs::path path_;
-};
+using zrtest::TempDir;
 
 TEST(StoredRulesAcrossGames, FourGamesAddingCashAndSpendingMissilesLoseNothing) {
     constexpr int kGames = 4;
