@@ -90,7 +90,7 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv, std::ostre
             o.autopilot = nameValue("--autopilot", v, "a driver name");
             if (!content::autopilotKnown(v)) refuse("--autopilot", "no autopilot named " + v);
         },
-        "Fly the player's jet with this driver (takeoff, attack, mission)");
+        "Fly the player's jet with this driver (takeoff, attack, mission, dive)");
     cli.add_option_function<std::string>(
            "--screenshot",
            [&o](const std::string& v) { o.screenshot = nameValue("--screenshot", v, "a file name"); },

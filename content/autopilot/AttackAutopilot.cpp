@@ -1,5 +1,7 @@
 #include "content/autopilot/AttackAutopilot.h"
 
+#include <algorithm>
+
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "game/flight/JetController.h"
@@ -59,7 +61,7 @@ void AttackAutopilot::attack(const eng::GameObject& enemy, float floor) {
     float horizontal = eng::math::clamp(local.x * 3.0f, -1.0f, 1.0f);
     float vertical = eng::math::clamp(-local.y * 3.0f, -1.0f, 1.0f);
     if (local.z < 0) horizontal = horizontal < 0 ? -1.0f : 1.0f; // behind: turn hard
-    if (height < floor) vertical = -0.8f;
+    if (height < floor || height - groundAhead() < terrainClearance) vertical = -0.8f;
     steer(horizontal, vertical);
 
     hold(eng::KeyCode::Space, offNose < gunCone && distance < gunRange, gunHeld_);
@@ -78,7 +80,8 @@ void AttackAutopilot::update() {
     eng::GameObject* enemy = nearestEnemy();
     if (!enemy || time().time < 1.5) {
         hold(eng::KeyCode::Space, false, gunHeld_);
-        steer(0, holdHeight(j->transform().position().y, 320));
+        const float cruise = std::max(320.0f, groundAhead() + 2 * terrainClearance);
+        steer(0, holdHeight(j->transform().position().y, cruise));
         return;
     }
     attack(*enemy, floorHeight);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "content/autopilot/AttackAutopilot.h"
+#include "content/autopilot/DiveAutopilot.h"
 #include "content/autopilot/MissionAutopilot.h"
 #include "content/autopilot/TakeoffAutopilot.h"
 #include "engine/core/World.h"
@@ -11,7 +12,7 @@ namespace content {
 
 namespace {
 constexpr std::array kNames{std::string_view("takeoff"), std::string_view("attack"),
-                            std::string_view("mission")};
+                            std::string_view("mission"), std::string_view("dive")};
 } // namespace
 
 bool autopilotKnown(std::string_view name) {
@@ -31,6 +32,10 @@ bool startAutopilot(eng::World& world, std::string_view name) {
     }
     if (name == "mission") {
         world.createObject("Autopilot").addComponent<MissionAutopilot>();
+        return true;
+    }
+    if (name == "dive") {
+        world.createObject("Autopilot").addComponent<DiveAutopilot>();
         return true;
     }
     return false;

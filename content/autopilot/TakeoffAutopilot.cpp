@@ -1,10 +1,14 @@
 #include "content/autopilot/TakeoffAutopilot.h"
 
+#include <algorithm>
+
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "game/flight/JetController.h"
+#include "game/flight/JetFlight.h"
+#include "game/flight/KeepAboveGround.h"
 
 namespace content {
 
@@ -50,6 +54,19 @@ void TakeoffAutopilot::releaseTap() {
 
 float TakeoffAutopilot::holdHeight(float height, float target) {
     return eng::math::clamp((height - target) / 60.0f, -0.6f, 0.4f);
+}
+
+float TakeoffAutopilot::groundAhead(float seconds) const {
+    const game::JetController* j = jet();
+    if (!j) return 0;
+    const eng::Vec3 at = j->transform().position();
+    const eng::Vec3 track = j->transform().forward() * game::flight::forwardTravel(j->sp, 1.0f);
+    float highest = 0;
+    for (float t = 0; t <= seconds; t += 0.5f) {
+        const eng::Vec3 p = at + track * t;
+        highest = std::max(highest, game::groundHeightAt(world(), p.x, p.z).value_or(0.0f));
+    }
+    return highest;
 }
 
 void TakeoffAutopilot::update() {

@@ -26,6 +26,9 @@ protected:
     void tap(eng::GameObject& button);
     // Stick for holding a height: back to climb, forward to descend.
     static float holdHeight(float height, float target);
+    // The highest ground under the jet and along its track for the next `seconds`, as a pilot
+    // looking ahead sees it (sea level where nothing is found).
+    float groundAhead(float seconds = 2) const;
     // Lifts the finger of a tap a couple of frames after it went down.
     void releaseTap();
     bool tapping() const { return tapFrames_ > 0; }

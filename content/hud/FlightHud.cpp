@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "content/hud/HudKit.h"
+#include "content/prefabs/JetCrash.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
@@ -264,15 +265,7 @@ void markHarmfulScenery(eng::World& world) {
         if (o->name() != "Hangar" && o->name() != "Tower") continue;
         auto* renderer = o->getComponent<eng::MeshRenderer>();
         if (!renderer || !renderer->mesh || renderer->mesh->positions.empty()) continue;
-        eng::Vec3 lo(1e30f), hi(-1e30f);
-        for (const eng::Vec3& p : renderer->mesh->positions) {
-            lo = glm::min(lo, p);
-            hi = glm::max(hi, p);
-        }
-        o->setTag("Scene");
-        auto& box = o->addComponent<eng::BoxCollider>();
-        box.center = (lo + hi) * 0.5f;
-        box.size = hi - lo;
+        makeHarmful(*o, *renderer->mesh, kBuildingTag);
     }
 }
 

@@ -174,6 +174,17 @@ eng::Mesh MeshBuilder::take() {
 
 eng::MeshPtr MeshBuilder::share() { return std::make_shared<eng::Mesh>(take()); }
 
+Bounds boundsOf(const eng::Mesh& m) {
+    Bounds b;
+    if (m.positions.empty()) return b;
+    b.lo = b.hi = m.positions.front();
+    for (const Vec3& p : m.positions) {
+        b.lo = glm::min(b.lo, p);
+        b.hi = glm::max(b.hi, p);
+    }
+    return b;
+}
+
 eng::Mesh mirroredX(const eng::Mesh& m) {
     MeshBuilder b(m.name);
     b.append(m, glm::scale(eng::Mat4(1.0f), Vec3(-1, 1, 1)));

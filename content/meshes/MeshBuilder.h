@@ -50,6 +50,14 @@ private:
     eng::Mesh mesh_;
 };
 
+// The axis-aligned box around every vertex of a mesh (a point at the origin for an empty one).
+struct Bounds {
+    Vec3 lo{0.0f}, hi{0.0f};
+    Vec3 center() const { return (lo + hi) * 0.5f; }
+    Vec3 size() const { return hi - lo; }
+};
+Bounds boundsOf(const eng::Mesh& m);
+
 // The mirror image across the x = 0 plane, still facing outward (winding reversed).
 eng::Mesh mirroredX(const eng::Mesh& m);
 

@@ -6,8 +6,10 @@
 #include "content/meshes/MeshBuilder.h"
 #include "content/meshes/Noise.h"
 #include "content/meshes/Trees.h"
+#include "content/prefabs/JetCrash.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace content {
@@ -45,16 +47,27 @@ eng::MeshPtr farTreeMesh(TreeKind kind) {
     return b.share();
 }
 
+// A closed box around a tree, for its collider.
+eng::Mesh boxAround(const eng::Mesh& tree) {
+    const Bounds b = boundsOf(tree);
+    MeshBuilder box("tree box");
+    box.box(b.center(), b.size() * 0.5f, rgb(255, 255, 255));
+    return box.take();
+}
+
 } // namespace
 
 eng::GameObject& buildForest(eng::World& world, const HeightField& field, const TerrainParams& terrain,
                              const ForestParams& params) {
     eng::GameObject& root = world.createObject("Forest");
     std::array<eng::MeshPtr, 3> meshes, farMeshes;
+    std::array<eng::Mesh, 3> boxes;
     for (std::size_t k = 0; k < meshes.size(); ++k) {
         meshes[k] = std::make_shared<eng::Mesh>(buildTreeMesh(kAllTreeKinds[k]));
         farMeshes[k] = farTreeMesh(kAllTreeKinds[k]);
+        boxes[k] = boxAround(*meshes[k]);
     }
+    MeshBuilder hitBoxes("forest hit boxes");
     eng::Material leaves;
     leaves.shininess = 0.05f;
 
@@ -82,7 +95,12 @@ eng::GameObject& buildForest(eng::World& world, const HeightField& field, const 
         r.mesh = meshes[kind];
         r.lods = {{params.farTreeDistance, farMeshes[kind]}};
         r.material = leaves;
+        hitBoxes.append(boxes[kind], tree.transform().localToWorldMatrix());
     }
+    // One collider for the whole forest, a box around each tree: thousands of trees are one
+    // piece of scenery to the physics, and a jet that flies into any of them crashes.
+    root.setTag(kTreeTag);
+    root.addComponent<eng::MeshCollider>().mesh = hitBoxes.share();
     return root;
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/prefabs/JetCatalogue.h"
+#include "content/prefabs/JetCrash.h"
 #include "content/prefabs/Exhaust.h"
 #include "content/prefabs/JetRoll.h"
 #include "content/prefabs/JetModel.h"
@@ -19,6 +20,8 @@
 #include "game/combat/DamageManager.h"
 #include "game/flight/CamController.h"
 #include "game/flight/JetController.h"
+#include "game/flight/KeepAboveGround.h"
+#include "game/flight/WreckCamera.h"
 
 namespace content {
 
@@ -97,15 +100,21 @@ PlayerJet buildPlayerJet(eng::World& world, int variant, const PlayerWeaponTempl
     gearSound.setClip(soundKit().landingGear);
     gearSound.playOnAwake = false;
 
-    eng::GameObject& chase = addCamera(world, root.transform(), "Chase Camera", {0, 4.5f, -21});
+    // The sway moves the rig; the camera on it only steps up out of the ground.
+    eng::GameObject& chaseRig = world.createObject("Chase Rig", &root.transform());
+    chaseRig.transform().setLocalPosition({0, 4.5f, -21});
+    auto& camController = chaseRig.addComponent<game::CamController>();
+    eng::GameObject& chase = addCamera(world, chaseRig.transform(), "Chase Camera", {0, 0, 0});
     chase.setTag("MainCamera");
-    auto& camController = chase.addComponent<game::CamController>();
+    chase.addComponent<game::KeepAboveGround>();
     eng::GameObject& cockpit = addCamera(world, root.transform(), "Cockpit Camera", {0, 1.6f, 3.2f});
     cockpit.setTag("cockpitcam");
     cockpit.getComponent<eng::Camera>()->enabled = false;
     cockpit.getComponent<eng::Camera>()->depth = 1;
 
     root.addComponent<game::DamageManager>();
+    addCrashHandler(world, root, model);
+    root.addComponent<game::WreckCamera>().Camera = &chase;
     auto& jet = root.addComponent<game::JetController>();
     jet.F16 = &roll;
     jet.stablizers = part(model, "Stabilizer_L");

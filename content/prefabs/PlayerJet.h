@@ -1,8 +1,9 @@
 #pragma once
 // The player's jet as the flight code expects it: tagged "Player", a kinematic body with body
 // colliders tagged "Player" and tyre colliders tagged "Tires", the model with its roll
-// animator, gear clips, exhaust flame, engine and gear sounds, the chase camera and the
-// cockpit camera tagged "cockpitcam", the gun and the missile pods.
+// animator, gear clips, exhaust flame, engine and gear sounds, the chase camera (kept out of
+// the ground) and the cockpit camera tagged "cockpitcam", the gun and the missile pods, and
+// the crash and touchdown handler that makes the ground solid (JetCrash.h).
 
 #include "content/prefabs/PlayerWeapons.h"
 

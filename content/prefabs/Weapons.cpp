@@ -51,26 +51,6 @@ eng::MeshPtr debrisMesh() {
     return mesh;
 }
 
-eng::ParticleSystem& burst(eng::GameObject& g, int count, float speed, float size,
-                           const eng::Color& colour, float life) {
-    auto& p = g.addComponent<eng::ParticleSystem>();
-    p.looping = false;
-    p.duration = life;
-    p.startLifetime = life;
-    p.startSpeed = speed;
-    p.startSize = size;
-    p.startColor = colour;
-    p.emission.rateOverTime = 0;
-    p.emission.bursts = {{0.0f, count}};
-    p.shape.type = eng::ParticleShape::Sphere;
-    p.shape.radius = 1;
-    p.colorOverLifetime.enabled = true;
-    p.sizeOverLifetime.enabled = true;
-    p.sizeOverLifetime.start = 0.6f;
-    p.sizeOverLifetime.end = 1.6f;
-    return p;
-}
-
 constexpr int kRoundsLayer = 8;  // gun rounds: they never hit one another
 constexpr int kMissileLayer = 9; // missiles: the gun's rounds pass through them
 
@@ -184,6 +164,26 @@ eng::GameObject& buildMuzzleFlash(eng::World& w) {
 }
 
 } // namespace
+
+eng::ParticleSystem& burst(eng::GameObject& g, int count, float speed, float size,
+                           const eng::Color& colour, float life) {
+    auto& p = g.addComponent<eng::ParticleSystem>();
+    p.looping = false;
+    p.duration = life;
+    p.startLifetime = life;
+    p.startSpeed = speed;
+    p.startSize = size;
+    p.startColor = colour;
+    p.emission.rateOverTime = 0;
+    p.emission.bursts = {{0.0f, count}};
+    p.shape.type = eng::ParticleShape::Sphere;
+    p.shape.radius = 1;
+    p.colorOverLifetime.enabled = true;
+    p.sizeOverLifetime.enabled = true;
+    p.sizeOverLifetime.start = 0.6f;
+    p.sizeOverLifetime.end = 1.6f;
+    return p;
+}
 
 eng::Prefab gunBulletPrefab() { return {"Bullet", buildBullet}; }
 eng::Prefab missilePrefab() { return {"Missile", buildMissile}; }

@@ -5,7 +5,16 @@
 
 #include "engine/core/World.h"
 
+namespace eng {
+class ParticleSystem;
+}
+
 namespace content {
+
+// A one-shot puff on `g`: `count` particles at once, flying out of a 1 m ball at `speed`,
+// growing and fading over `life` seconds.
+eng::ParticleSystem& burst(eng::GameObject& g, int count, float speed, float size,
+                           const eng::Color& colour, float life);
 
 // A gun round: flies straight at 600 m/s for 2 s, hurts what it touches by 10.
 eng::Prefab gunBulletPrefab();

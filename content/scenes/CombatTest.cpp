@@ -11,7 +11,6 @@
 #include "content/scenes/Outdoors.h"
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
-#include "game/combat/FlightOnHit1.h"
 #include "game/flight/JetController.h"
 #include "game/flight/follow.h"
 #include "game/mission/Timer.h"

@@ -8,7 +8,6 @@
 #include "engine/core/World.h"
 #include "engine/ui/Slider.h"
 #include "game/combat/EnemyJetAI.h"
-#include "game/combat/FlightOnHit1.h"
 #include "game/flight/JetController.h"
 #include "game/flight/follow.h"
 #include "game/state/Keys.h"
@@ -48,7 +47,6 @@ void startInTheAir(PlayerJet& player, eng::Vec3 at) {
     for (auto* leg : {jet.Ftire.get(), jet.Ltire.get(), jet.Rtire.get(), jet.LandGear.get()})
         if (leg) leg->setActive(false);
     player.root->transform().setPosition(at);
-    player.root->addComponent<game::FlightOnHit1>();
     keepInsideTheMap(*player.root);
 }
 

@@ -2,18 +2,21 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/physics/RigidBody.h"
+#include "game/combat/DeathHandler.h"
 #include "game/mission/CommandSounds.h"
 #include "game/state/StoredRules.h"
 
 namespace game {
 
-void DamageManager::ApplyDamage(int amount, eng::GameObject* /*killer*/) {
+void DamageManager::ApplyDamage(int amount, eng::GameObject* killer) {
     // Once dead the object only waits for the end of the frame to go; a second bullet in that
     // frame must not pay the kill or leave a second wreck.
     if (HP <= 0) return;
     playHitSound();
     HP -= amount;
-    if (HP <= 0) Dead();
+    if (HP > 0) return;
+    for (DeathHandler* handler : gameObject().getComponents<DeathHandler>()) handler->onDeath(killer);
+    Dead();
 }
 
 void DamageManager::playHitSound() {

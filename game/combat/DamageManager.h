@@ -22,8 +22,9 @@ public:
     // Cash paid for every enemy jet shot down.
     static constexpr int KillReward = 1000;
 
-    // Takes `amount` off the hit points; the object dies once they reach 0. `killer` is whoever
-    // fired (may be null). Hits on an object that has already died change nothing.
+    // Takes `amount` off the hit points; the object dies once they reach 0, after its death
+    // handlers have been told. `killer` is whoever fired (may be null). Hits on an object that
+    // has already died change nothing.
     void ApplyDamage(int amount, eng::GameObject* killer);
 
 private:

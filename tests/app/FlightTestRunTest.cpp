@@ -51,3 +51,16 @@ TEST(CombatTestRun, AttackAutopilotShootsDownAJetAndEachKillPays1000) {
     EXPECT_EQ(cash % 1000, 0); // nothing but kills pays in this level
     EXPECT_FALSE(report["player"]["Landed"].get<bool>());
 }
+
+// Full throttle and the stick forward: the ground is solid, the jet is wrecked on it.
+TEST(DiveRun, TheJetMeetsTheGroundAndIsGoneInBothLevels) {
+    for (const char* scene : {"combattest", "flighttest"}) {
+        TempDir d;
+        RunResult r = runGame(std::string("--headless --scene ") + scene +
+                              " --autopilot dive --frames 3600 --fixed-dt 0.0166667 --seed 1 "
+                              "--report --data-dir '" + (d / "data").string() + "'");
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        const auto report = nlohmann::json::parse(r.outLines().back());
+        EXPECT_TRUE(report["player"].is_null()) << scene << ": " << report["player"].dump();
+    }
+}
