@@ -22,6 +22,7 @@
 #include "engine/platform/SdlEventPump.h"
 #include "engine/render/Renderer.h"
 #include "engine/store/SqliteSettingsStore.h"
+#include "engine/ui/Font.h"
 
 namespace app {
 
@@ -197,6 +198,8 @@ int runGame(const Options& o, const eng::SceneRegistry& scenes, std::ostream& ou
     installEngineSystems(world, pump);
     eng::Renderer* renderer = window ? &addRenderer(world, *window) : nullptr;
     if (renderer) renderer->keepLastFrame(!o.screenshot.empty());
+    // Both fonts are read before the first scene, so a damaged installation says so at once.
+    for (auto style : {eng::FontStyle::Normal, eng::FontStyle::Bold}) eng::Font::get(style);
     world.loadSceneNow(*world.scenes().byIndex(scene->buildIndex));
     if (!o.autopilot.empty()) content::startAutopilot(world, o.autopilot);
 

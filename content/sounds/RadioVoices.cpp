@@ -3,14 +3,22 @@
 #include <fstream>
 #include <map>
 
+#include "engine/core/ContentDirectory.h"
 #include "engine/core/Log.h"
 
 namespace content {
 
 namespace {
 
+// Empty when the game has no content folder: nothing is then looked up relative to the
+// working directory.
+std::filesystem::path defaultDirectory() {
+    const std::filesystem::path& content = eng::contentDirectory();
+    return content.empty() ? content : content / "sounds" / "radio";
+}
+
 struct Radio {
-    std::filesystem::path dir = std::filesystem::path(__FILE__).parent_path() / "radio";
+    std::filesystem::path dir = defaultDirectory();
     bool loaded = false;
     std::map<std::string, std::string, std::less<>> lines;
     std::map<std::string, eng::AudioClipPtr, std::less<>> clips;
@@ -24,7 +32,8 @@ Radio& radio() {
 // lines.tsv: a header row, then "clip<TAB>text" per call.
 void loadLines(Radio& r) {
     r.loaded = true;
-    std::ifstream in(r.dir / "lines.tsv");
+    std::ifstream in;
+    if (!r.dir.empty()) in.open(r.dir / "lines.tsv");
     if (!in) {
         eng::log::error("cannot read radio lines " + (r.dir / "lines.tsv").string());
         return;

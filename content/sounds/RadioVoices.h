@@ -10,8 +10,8 @@
 
 namespace content {
 
-// Where the radio WAVs and lines.tsv live: content/sounds/radio of this source tree unless
-// set otherwise (an installed game points it at its data).
+// Where the radio WAVs and lines.tsv live: sounds/radio in the installed game's content
+// folder (see eng::contentDirectory) unless set otherwise.
 std::filesystem::path radioDirectory();
 void setRadioDirectory(std::filesystem::path dir);
 

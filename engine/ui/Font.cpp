@@ -6,7 +6,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/core/ContentDirectory.h"
 #include "engine/core/Log.h"
+#include "engine/ui/FontCheck.h"
 
 // The rasteriser stays private to this file so no other user of it can clash at link time.
 #pragma GCC diagnostic push
@@ -29,40 +31,91 @@
 namespace eng {
 namespace {
 
+namespace fs = std::filesystem;
+
 std::string g_directory;
 
 const char* fileName(FontStyle style) {
     return style == FontStyle::Bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
 }
 
-std::vector<std::filesystem::path> candidateDirs() {
-    namespace fs = std::filesystem;
-    std::vector<fs::path> dirs;
-    if (!g_directory.empty()) dirs.emplace_back(g_directory);
-    dirs.emplace_back("content/fonts");
-    std::error_code ec;
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec)
-        for (fs::path d = exe.parent_path(); !d.empty() && dirs.size() < 8; d = d.parent_path()) {
-            dirs.push_back(d / "content/fonts");
-            if (d == d.root_path()) break;
-        }
-    return dirs;
+fs::path fontDirectory() {
+    if (!g_directory.empty()) return g_directory;
+    const fs::path& content = contentDirectory();
+    return content.empty() ? fs::path() : content / "fonts";
 }
 
-std::vector<unsigned char> readFontFile(FontStyle style) {
-    for (const auto& dir : candidateDirs()) {
-        std::ifstream in(dir / fileName(style), std::ios::binary);
-        if (in)
-            return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+std::vector<unsigned char> readFile(const fs::path& path, std::string& why) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        why = "cannot be read";
+        return {};
     }
-    return {};
+    std::vector<unsigned char> data{std::istreambuf_iterator<char>(in),
+                                    std::istreambuf_iterator<char>()};
+    if (data.empty()) why = "the file is empty";
+    return data;
 }
 
 // Code points baked besides printable ASCII and Latin-1: typographic quotes, dashes, bullet,
 // ellipsis, euro.
 constexpr std::array<int, 9> kExtras = {0x2013, 0x2014, 0x2018, 0x2019, 0x201C,
                                         0x201D, 0x2022, 0x2026, 0x20AC};
+constexpr int kMaxAtlasSide = 4096;
+// Checked at load: a font that bakes at this size is one the game can draw.
+constexpr int kProbePixelSize = 16;
+
+// The baked ranges of one size: their packed glyphs, and the code points they stand for.
+struct Ranges {
+    std::vector<int> codepoints;
+    std::vector<stbtt_packedchar> packed;
+    std::vector<stbtt_pack_range> ranges;
+
+    explicit Ranges(float size) {
+        for (int c = 32; c < 127; ++c) codepoints.push_back(c);
+        for (int c = 160; c < 256; ++c) codepoints.push_back(c);
+        codepoints.insert(codepoints.end(), kExtras.begin(), kExtras.end());
+        packed.resize(codepoints.size());
+        // Printable ASCII, Latin-1 and the extras: three ranges over the two arrays.
+        const int counts[] = {95, 96, static_cast<int>(kExtras.size())};
+        std::size_t at = 0;
+        for (int n : counts) {
+            stbtt_pack_range r{};
+            r.font_size = STBTT_POINT_SIZE(size);
+            r.array_of_unicode_codepoints = codepoints.data() + at;
+            r.num_chars = n;
+            r.chardata_for_range = packed.data() + at;
+            ranges.push_back(r);
+            at += static_cast<std::size_t>(n);
+        }
+    }
+};
+
+// Packs every range into a w x h coverage map. Each range is packed on its own: the packer
+// stands a missing glyph in for the later missing ones by its index within one range, which
+// only holds within the range it came from.
+bool packInto(const unsigned char* data, Ranges& r, int w, int h, std::vector<unsigned char>& alpha) {
+    alpha.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
+    stbtt_pack_context pc;
+    if (!stbtt_PackBegin(&pc, alpha.data(), w, h, 0, 1, nullptr)) return false;
+    bool ok = true;
+    for (auto& range : r.ranges) ok = stbtt_PackFontRanges(&pc, data, 0, &range, 1) != 0 && ok;
+    stbtt_PackEnd(&pc);
+    return ok;
+}
+
+TexturePtr coverageTexture(int pixelSize, int w, int h, const std::vector<unsigned char>& alpha) {
+    auto tex = std::make_shared<Texture>();
+    tex->name = "font" + std::to_string(pixelSize);
+    tex->width = w;
+    tex->height = h;
+    tex->rgba.resize(alpha.size() * 4);
+    for (std::size_t i = 0; i < alpha.size(); ++i) {
+        tex->rgba[i * 4 + 0] = tex->rgba[i * 4 + 1] = tex->rgba[i * 4 + 2] = 255;
+        tex->rgba[i * 4 + 3] = alpha[i];
+    }
+    return tex;
+}
 
 } // namespace
 
@@ -77,85 +130,95 @@ void Font::setDirectory(std::string dir) { g_directory = std::move(dir); }
 Font* Font::get(FontStyle style) {
     // Loaded once per process: a font file is read-only content, not game state.
     static std::map<FontStyle, std::unique_ptr<Font>> fonts;
-    static std::map<FontStyle, bool> warned;
+    static std::map<FontStyle, bool> failed;
     auto& slot = fonts[style];
-    if (!slot) {
-        auto data = readFontFile(style);
-        stbtt_fontinfo info;
-        if (data.empty() || !stbtt_InitFont(&info, data.data(), 0)) {
-            if (!warned[style]) log::warning(std::string("font not found: ") + fileName(style));
-            warned[style] = true;
-            return nullptr;
-        }
-        slot.reset(new Font(std::move(data)));
+    if (slot || failed[style]) return slot.get();
+    const fs::path dir = fontDirectory();
+    const fs::path path = dir / fileName(style);
+    std::string why = "no content folder was found beside the game";
+    if (!dir.empty()) {
+        auto data = readFile(path, why);
+        if (!data.empty()) slot = fromBytes(std::move(data), path.string(), why);
+    }
+    if (slot) {
+        log::debug("font " + path.string());
+    } else {
+        failed[style] = true;
+        log::error("cannot load font " + path.string() + ": " + why);
     }
     return slot.get();
+}
+
+std::unique_ptr<Font> Font::fromBytes(std::vector<unsigned char> data, std::string name,
+                                      std::string& why) {
+    const FontTables tables = checkFontTables(data);
+    stbtt_fontinfo info;
+    if (!tables.error.empty() || !stbtt_InitFont(&info, data.data(), 0)) {
+        why = tables.error.empty() ? "not a TrueType font" : tables.error;
+        return nullptr;
+    }
+    std::vector<int> glyphs;
+    for (int c : Ranges(1).codepoints) glyphs.push_back(stbtt_FindGlyphIndex(&info, c));
+    why = checkFontGlyphs(data, glyphs);
+    if (!why.empty()) return nullptr;
+    std::unique_ptr<Font> font(new Font(std::move(data), std::move(name)));
+    auto probe = font->bake(kProbePixelSize, why);
+    if (!probe) return nullptr;
+    font->atlases_[kProbePixelSize] = std::move(probe);
+    return font;
 }
 
 const FontAtlas& Font::atlas(int pixelSize) {
     pixelSize = std::clamp(pixelSize, 1, MaxPixelSize);
     auto& slot = atlases_[pixelSize];
-    if (!slot) slot = bake(pixelSize);
+    if (!slot) {
+        std::string why;
+        slot = bake(pixelSize, why);
+        if (!slot) {
+            log::error("cannot bake font " + name_ + " at " + std::to_string(pixelSize) +
+                       " px: " + why);
+            slot = std::make_unique<FontAtlas>();
+            slot->pixelSize = pixelSize;
+        }
+    }
     return *slot;
 }
 
-std::unique_ptr<FontAtlas> Font::bake(int pixelSize) const {
-    auto atlas = std::make_unique<FontAtlas>();
-    atlas->pixelSize = pixelSize;
+std::unique_ptr<FontAtlas> Font::bake(int pixelSize, std::string& why) const {
     stbtt_fontinfo info;
     stbtt_InitFont(&info, data_.data(), 0);
     const float size = static_cast<float>(pixelSize);
     const float scale = stbtt_ScaleForMappingEmToPixels(&info, size);
+    auto atlas = std::make_unique<FontAtlas>();
+    atlas->pixelSize = pixelSize;
     int ascent = 0, descent = 0, gap = 0;
     stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
     atlas->ascent = static_cast<float>(ascent) * scale;
     atlas->descent = static_cast<float>(-descent) * scale;
     atlas->lineGap = static_cast<float>(gap) * scale;
 
-    std::vector<int> extras(kExtras.begin(), kExtras.end());
-    stbtt_pack_range ranges[3] = {};
-    std::vector<stbtt_packedchar> ascii(95), latin(96), extra(extras.size());
-    ranges[0] = {STBTT_POINT_SIZE(size), 32, nullptr, 95, ascii.data(), 0, 0};
-    ranges[1] = {STBTT_POINT_SIZE(size), 160, nullptr, 96, latin.data(), 0, 0};
-    ranges[2] = {STBTT_POINT_SIZE(size), 0, extras.data(), static_cast<int>(extras.size()),
-                 extra.data(), 0, 0};
-
     // Start small and grow until everything fits.
+    Ranges ranges(size);
     int w = 256, h = 256;
     std::vector<unsigned char> alpha;
-    for (;;) {
-        alpha.assign(static_cast<std::size_t>(w * h), 0);
-        stbtt_pack_context pc;
-        stbtt_PackBegin(&pc, alpha.data(), w, h, 0, 1, nullptr);
-        const bool ok = stbtt_PackFontRanges(&pc, data_.data(), 0, ranges, 3) != 0;
-        stbtt_PackEnd(&pc);
-        if (ok || w >= 4096) break;
+    while (!packInto(data_.data(), ranges, w, h, alpha)) {
+        if (w >= kMaxAtlasSide && h >= kMaxAtlasSide) {
+            why = "its glyphs do not fit a " + std::to_string(kMaxAtlasSide) + " px atlas";
+            return nullptr;
+        }
         (w <= h ? w : h) *= 2;
     }
-
-    auto tex = std::make_shared<Texture>();
-    tex->name = "font" + std::to_string(pixelSize);
-    tex->width = w;
-    tex->height = h;
-    tex->rgba.resize(static_cast<std::size_t>(w * h * 4));
-    for (std::size_t i = 0; i < alpha.size(); ++i) {
-        tex->rgba[i * 4 + 0] = tex->rgba[i * 4 + 1] = tex->rgba[i * 4 + 2] = 255;
-        tex->rgba[i * 4 + 3] = alpha[i];
-    }
-    atlas->texture = tex;
+    atlas->texture = coverageTexture(pixelSize, w, h, alpha);
 
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
-    auto add = [&](std::uint32_t cp, const stbtt_packedchar& c) {
-        atlas->glyphs[cp] = Glyph{
+    for (std::size_t i = 0; i < ranges.codepoints.size(); ++i) {
+        const stbtt_packedchar& c = ranges.packed[i];
+        atlas->glyphs[static_cast<std::uint32_t>(ranges.codepoints[i])] = Glyph{
             {c.xoff, c.yoff, c.xoff2, c.yoff2},
             {c.x0 / fw, c.y0 / fh, c.x1 / fw, c.y1 / fh},
             c.xadvance,
         };
-    };
-    for (std::uint32_t i = 0; i < 95; ++i) add(32 + i, ascii[i]);
-    for (std::uint32_t i = 0; i < 96; ++i) add(160 + i, latin[i]);
-    for (std::size_t i = 0; i < extras.size(); ++i)
-        add(static_cast<std::uint32_t>(extras[i]), extra[i]);
+    }
     return atlas;
 }
 

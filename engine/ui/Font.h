@@ -42,19 +42,28 @@ public:
     // Largest size baked; bigger text is drawn from this atlas, scaled.
     static constexpr int MaxPixelSize = 256;
 
-    // Where the font files are; by default content/fonts below the working directory or
-    // beside (or above) the executable.
+    // Where the font files are; by default the fonts folder of the installed game's content
+    // (see contentDirectory), never a folder below the working directory.
     static void setDirectory(std::string dir);
-    // The loaded font, or null (with one warning) when its file cannot be read.
+    // The loaded font, or null (with one error line naming the file and what is wrong) when
+    // its file is missing, is not a font this game can draw or cannot be baked.
     static Font* get(FontStyle style);
 
-    // The atlas for a size in pixels (clamped to 1..MaxPixelSize), baked on first use.
+    // A font from the bytes of a TrueType file, checked and baked once at a small size; null
+    // with the reason in `why` when it cannot be used. `name` names it in later error lines.
+    static std::unique_ptr<Font> fromBytes(std::vector<unsigned char> data, std::string name,
+                                           std::string& why);
+
+    // The atlas for a size in pixels (clamped to 1..MaxPixelSize), baked on first use. A size
+    // that cannot be baked gives an empty atlas (no glyphs) and one error line.
     const FontAtlas& atlas(int pixelSize);
 
 private:
-    explicit Font(std::vector<unsigned char> data) : data_(std::move(data)) {}
-    std::unique_ptr<FontAtlas> bake(int pixelSize) const;
+    Font(std::vector<unsigned char> data, std::string name)
+        : data_(std::move(data)), name_(std::move(name)) {}
+    std::unique_ptr<FontAtlas> bake(int pixelSize, std::string& why) const;
     std::vector<unsigned char> data_;
+    std::string name_;
     std::map<int, std::unique_ptr<FontAtlas>> atlases_;
 };
 
