@@ -58,6 +58,30 @@ TEST(DamageManager, AnEnemyJetPaysOneThousandOnceAndTheRadioCallsIt) {
         << w.radio.speaking();
 }
 
+// A jet shot to exactly 0 is as dead as one shot below it: the rounds still arriving in that
+// frame pay nothing more, leave no second wreck and make no second radio call.
+TEST(DamageManager, ADeadJetIgnoresFurtherHitsWhetherItsPointsEndAtZeroOrBelow) {
+    for (int killingHit : {100, 150}) {
+        DamageWorld w;
+        auto& jet = w.target("EnemyJet");
+        int wrecks = 0;
+        jet.Effect = {"wreck", [&wrecks](eng::World& world) -> eng::GameObject& {
+                          ++wrecks;
+                          return world.createObject("wreck");
+                      }};
+        jet.ApplyDamage(killingHit, nullptr);
+        const int hpAtDeath = jet.HP;
+        w.radio.silence();
+        jet.ApplyDamage(10, nullptr);
+        jet.ApplyDamage(0, nullptr);
+
+        EXPECT_EQ(w.cash(), DamageManager::KillReward) << killingHit;
+        EXPECT_EQ(wrecks, 1) << killingHit;
+        EXPECT_EQ(w.radio.speaking(), "") << killingHit;
+        EXPECT_EQ(jet.HP, hpAtDeath) << killingHit;
+    }
+}
+
 TEST(DamageManager, TheRadioPicksEitherCallWithEqualChance) {
     DamageWorld w;
     int destroyed = 0, nice = 0;
