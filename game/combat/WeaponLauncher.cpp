@@ -123,7 +123,9 @@ void WeaponLauncher::ejectShell() {
 void WeaponLauncher::update() {
     const float dt = time().deltaTime;
     spinRecoil(dt);
-    if (Seeker && acquireLock()) return;
+    // The search stops at the first target in the cone; the lock check and the reload still run
+    // every frame, so a turret facing its enemies reloads and lets go of one that slipped away.
+    if (Seeker) acquireLock();
     checkLock();
     runReload();
 }
@@ -141,16 +143,15 @@ bool WeaponLauncher::inLockCone(const eng::GameObject& obj) const {
            glm::distance(p, t.position()) < DistanceLock;
 }
 
-bool WeaponLauncher::acquireLock() {
+void WeaponLauncher::acquireLock() {
     eng::World& w = gameObject().world();
     for (const std::string& tag : TargetTag)
         for (eng::GameObject* obj : w.findGameObjectsWithTag(tag))
             if (inLockCone(*obj)) {
                 // A fresh lock only once the lock time has passed since the last unlock.
                 if (now() > timetolockcount + TimeToLock) target = obj;
-                return true;
+                return;
             }
-    return false;
 }
 
 void WeaponLauncher::checkLock() {

@@ -78,8 +78,8 @@ private:
     void spawnProjectile(const Pose& pose);
     void ejectShell();
     void spinRecoil(float dt);
-    // True when a candidate was found: the rest of the frame is skipped.
-    bool acquireLock();
+    // Locks on to the first target in the cone once the lock time allows.
+    void acquireLock();
     void checkLock();
     void runReload();
     void play(const eng::AudioClipPtr& clip);

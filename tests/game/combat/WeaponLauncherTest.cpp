@@ -185,6 +185,34 @@ TEST_F(LauncherTest, LockIsLostOutsideTheConeAndNeedsTheLockTimeAgain) {
     EXPECT_FALSE(launcher.target);
 }
 
+// A turret keeps fighting with enemies in front of it: it still reloads, and the lock it holds
+// is checked every frame, whoever else stands in the cone.
+TEST_F(LauncherTest, ASeekingLauncherReloadsAndChecksItsLockWhileTargetsStayInItsCone) {
+    launcher.Seeker = true;
+    launcher.Ammo = 1;
+    launcher.AmmoMax = 3;
+    launcher.ReloadTime = 1;
+    GameObject& first = target("first", {0, 0, 100});
+    GameObject& second = target("second", {10, 0, 120});
+    run(2.2);
+    ASSERT_EQ(launcher.target.get(), &first);
+
+    launcher.Shoot();
+    frame();
+    EXPECT_TRUE(launcher.Reloading) << "empty with both targets still ahead";
+    EXPECT_FALSE(launcher.target) << "a reload drops the lock";
+    run(1.1);
+    EXPECT_FALSE(launcher.Reloading);
+    EXPECT_EQ(launcher.Ammo, 3);
+
+    run(1.0); // the lock time since the reload's unlock has passed
+    ASSERT_EQ(launcher.target.get(), &first);
+    first.transform().setPosition({100, 0, 10}); // out of the cone; the second stays in it
+    frame();
+    EXPECT_NE(launcher.target.get(), &first);
+    EXPECT_EQ(launcher.target.get(), &second);
+}
+
 // ---- Lock-on marks ------------------------------------------------------------------------------
 
 class LockMarksTest : public Range {
