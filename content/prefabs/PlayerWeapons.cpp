@@ -85,8 +85,8 @@ game::WeaponLauncher& addGuidedLauncher(eng::World& world, eng::GameObject& root
 
 PlayerWeapons addPlayerWeapons(eng::World& world, eng::GameObject& root, eng::GameObject& model,
                                const PlayerWeaponTemplates& templates) {
-    const eng::Prefab bullet = templates.bullet ? templates.bullet : gunBulletPrefab();
-    const eng::Prefab missile = templates.missile ? templates.missile : missilePrefab();
+    const eng::Prefab bullet = templates.bullet ? templates.bullet : gunBulletPrefab(true);
+    const eng::Prefab missile = templates.missile ? templates.missile : missilePrefab(true);
     return {&addGun(world, root, model, bullet), &addMissilePods(world, root, model, missile),
             &addGuidedLauncher(world, root, missile)};
 }

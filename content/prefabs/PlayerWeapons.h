@@ -3,7 +3,8 @@
 // seeking missile pods (tagged "missilel") that launch from "Missile_L" and "Missile_R" in
 // turn and lock on to enemy jets, and the guided-missile launcher (tagged "guided") that the
 // HUD's guided-missile button fires. The pods carry a finite load: when it is gone the missile
-// offer refills them, not a reload.
+// offer refills them, not a reload. Their own rounds and missiles show the HUD's hit or miss
+// picture.
 
 #include "engine/core/World.h"
 

@@ -1,6 +1,7 @@
 #include "content/prefabs/Weapons.h"
 
 #include "content/meshes/MeshBuilder.h"
+#include "content/prefabs/Radio.h"
 #include "content/sounds/SoundKit.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/TrailRenderer.h"
@@ -12,6 +13,7 @@
 #include "game/combat/Damage.h"
 #include "game/combat/Explosion.h"
 #include "game/combat/ExplosionObject.h"
+#include "game/combat/HittexOn.h"
 #include "game/combat/MoverBullet.h"
 #include "game/combat/MoverMissile.h"
 
@@ -62,22 +64,29 @@ void keepShotsApart(eng::World& w) {
     }
 }
 
-// A projectile's object: its tag and layer, a flying body and a ball collider.
+// A projectile's object: its tag and layer, a flying body and a ball collider. A player's shot
+// hears its contact before its damage part sets it off and it is gone, so it can tell the HUD
+// whether it struck an enemy jet.
 eng::GameObject& projectile(eng::World& w, const char* name, const char* tag, int layer,
-                            float mass, float radius) {
+                            float mass, float radius, bool playerShot) {
     eng::GameObject& g = w.createObject(name);
     g.setTag(tag);
     g.layer = layer;
     keepShotsApart(w);
     flyingBody(g, mass);
     g.addComponent<eng::SphereCollider>().radius = radius;
+    if (playerShot) {
+        auto& feedback = g.addComponent<game::HittexOn>();
+        feedback.hit = hitPicture();
+        feedback.mis = missPicture();
+    }
     return g;
 }
 
-eng::GameObject& buildBullet(eng::World& w) {
+eng::GameObject& buildBullet(eng::World& w, bool playerShot) {
     eng::BuildScope scope(w);
     // Rounds share a layer: a stream of them would otherwise be swept against itself.
-    eng::GameObject& g = projectile(w, "Bullet", "Bullet", kRoundsLayer, 0.05f, 0.3f);
+    eng::GameObject& g = projectile(w, "Bullet", "Bullet", kRoundsLayer, 0.05f, 0.3f, playerShot);
     auto& mover = g.addComponent<game::MoverBullet>();
     mover.Lifetime = 2;
     mover.Speed = mover.SpeedMax = 600;
@@ -92,9 +101,9 @@ eng::GameObject& buildBullet(eng::World& w) {
     return g;
 }
 
-eng::GameObject& buildMissile(eng::World& w) {
+eng::GameObject& buildMissile(eng::World& w, bool playerShot) {
     eng::BuildScope scope(w);
-    eng::GameObject& g = projectile(w, "Missile", "missile", kMissileLayer, 80, 0.5f);
+    eng::GameObject& g = projectile(w, "Missile", "missile", kMissileLayer, 80, 0.5f, playerShot);
     auto& renderer = g.addComponent<eng::MeshRenderer>();
     renderer.mesh = missileMesh();
     auto& mover = g.addComponent<game::MoverMissile>();
@@ -185,8 +194,12 @@ eng::ParticleSystem& burst(eng::GameObject& g, int count, float speed, float siz
     return p;
 }
 
-eng::Prefab gunBulletPrefab() { return {"Bullet", buildBullet}; }
-eng::Prefab missilePrefab() { return {"Missile", buildMissile}; }
+eng::Prefab gunBulletPrefab(bool playerShot) {
+    return {"Bullet", [playerShot](eng::World& w) -> eng::GameObject& { return buildBullet(w, playerShot); }};
+}
+eng::Prefab missilePrefab(bool playerShot) {
+    return {"Missile", [playerShot](eng::World& w) -> eng::GameObject& { return buildMissile(w, playerShot); }};
+}
 eng::Prefab explosionPrefab() { return {"Explosion", buildExplosion}; }
 eng::Prefab debrisPrefab() { return {"Debris", buildDebris}; }
 eng::Prefab muzzleFlashPrefab() { return {"MuzzleFlash", buildMuzzleFlash}; }

@@ -17,10 +17,11 @@ eng::ParticleSystem& burst(eng::GameObject& g, int count, float speed, float siz
                            const eng::Color& colour, float life);
 
 // A gun round: flies straight at 600 m/s for 2 s, hurts what it touches by 10.
-eng::Prefab gunBulletPrefab();
+// The player's own shots (`playerShot`) also show the HUD's hit or miss picture.
+eng::Prefab gunBulletPrefab(bool playerShot = false);
 // A homing missile tagged "missile" (flares react to it): explodes on contact or at the end of
 // its life, 60 damage in a 20 m radius.
-eng::Prefab missilePrefab();
+eng::Prefab missilePrefab(bool playerShot = false);
 // The fireball: flash, smoke, a bang, a push on nearby bodies and a shower of debris.
 eng::Prefab explosionPrefab();
 // One tumbling piece of wreckage.

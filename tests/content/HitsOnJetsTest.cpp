@@ -8,14 +8,18 @@
 
 #include "content/prefabs/EnemyJet.h"
 #include "content/prefabs/PlayerJet.h"
+#include "content/prefabs/Radio.h"
 #include "content/prefabs/Weapons.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "game/combat/Damage.h"
 #include "game/combat/DamageManager.h"
 #include "game/combat/DistanceManager.h"
 #include "game/combat/EnemyJetAI.h"
 #include "game/combat/FlightSystem.h"
+#include "game/combat/WeaponLauncher.h"
 #include "game/flight/JetController.h"
 
 namespace content {
@@ -100,6 +104,37 @@ TEST(HitsOnJets, ABlastHurtsEachJetInItsRadiusOnceAndSparesThoseOutside) {
             sky.world.frame(1.0 / 60);
             sky.blastAbove(c.distance);
             EXPECT_EQ(t.damage->HP, c.hp) << t.kind << " at " << c.distance << " m";
+        }
+}
+
+// The HUD's picture after one shot of the player's gun or missiles: the hit picture when it
+// strikes the enemy ahead, the miss picture 1.5 s after a shot into empty sky.
+TEST(HitsOnJets, ThePlayersShotsShowTheHitOrTheMissPicture) {
+    for (bool missile : {false, true})
+        for (bool enemyAhead : {true, false}) {
+            const std::string what = std::string(missile ? "missile" : "round") +
+                                     (enemyAhead ? " at an enemy" : " into the sky");
+            Sky sky;
+            eng::Image* picture = nullptr;
+            game::WeaponLauncher* launcher = nullptr;
+            {
+                eng::BuildScope scope(sky.world);
+                PlayerJet jet = buildPlayerJet(sky.world, 0);
+                jet.controller->setEnabled(false);
+                jet.root->transform().setPosition(kAt);
+                launcher = missile ? jet.weapons.missiles : jet.weapons.gun;
+                picture = &buildHitTex(sky.world, eng::createCanvas(sky.world, "HUD").transform());
+            }
+            if (enemyAhead) sky.enemy().hull->transform().parent()->setPosition(kAt + Vec3(0, 0, 150));
+            sky.world.run(30, 1.0 / 60);
+            launcher->Shoot();
+            const eng::Sprite expected = enemyAhead ? hitPicture() : missPicture();
+            bool shown = false;
+            for (int i = 0; i < 100 && !shown; ++i) {
+                sky.world.frame(1.0 / 60);
+                shown = picture->enabled() && picture->sprite.texture == expected.texture;
+            }
+            EXPECT_TRUE(shown) << what;
         }
 }
 
