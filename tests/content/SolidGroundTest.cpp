@@ -66,7 +66,7 @@ struct Level {
     bool wrecked() const { return !jet && world.findWithTag("Player") == nullptr; }
 };
 
-TEST(SolidGround, WheelsOnTheRunwayBelowTouchdownSpeedLandTheJet) {
+TEST(SolidGround, WheelsOnTheRunwayBelowTouchdownSpeedLandTheJetAndItBrakesToAStop) {
     Level level;
     const float runway = level.groundAt(0, 0);
     level.fly({0, runway + 12, 0}, 250);
@@ -81,6 +81,15 @@ TEST(SolidGround, WheelsOnTheRunwayBelowTouchdownSpeedLandTheJet) {
         ASSERT_NE(smoke, nullptr);
         EXPECT_GT(smoke->particleCount(), 0) << "tyre smoke at touchdown";
     }
+
+    // Roll-out: the pilot takes the controls back, closes the throttle and brakes.
+    level.controller->Throtle->setValue(0);
+    level.controller->setEnabled(true);
+    level.controller->StartBrake();
+    level.world.run(300, 1.0 / 60);
+    ASSERT_FALSE(level.wrecked()) << "rolling out on the runway";
+    EXPECT_TRUE(JetFlags::Landed);
+    EXPECT_LT(level.controller->sp, 50);
 }
 
 // Too fast on the runway, and any touch of the terrain, the hangars, the tower or the trees,
