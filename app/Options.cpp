@@ -83,36 +83,44 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv, std::ostre
             if (!parseSize(v, size)) refuse("--size", "expects WxH, e.g. 1280x720, not " + v);
             o.size = size;
         },
-        "Window size in points, WxH (default 1280x720; headless: the screen size)");
+        "Window size in points, WxH (default 1280x720; headless: the screen size)")
+        ->type_name("WxH");
     cli.add_option_function<std::string>(
         "--autopilot",
         [&o](const std::string& v) {
             o.autopilot = nameValue("--autopilot", v, "a driver name");
             if (!content::autopilotKnown(v)) refuse("--autopilot", "no autopilot named " + v);
         },
-        "Fly the player's jet with this driver (takeoff, attack, mission, dive)");
+        "Fly the player's jet with this driver (takeoff, attack, mission, dive)")
+        ->type_name("NAME");
     cli.add_option_function<std::string>(
            "--screenshot",
            [&o](const std::string& v) { o.screenshot = nameValue("--screenshot", v, "a file name"); },
            "At exit, write the last frame to this PNG file")
+        ->type_name("FILE")
         ->excludes(headless);
     cli.add_option_function<std::string>(
         "--scene", [&o](const std::string& v) { o.scene = nameValue("--scene", v, "a scene name"); },
-        "Start in this scene instead of build index 0");
+        "Start in this scene instead of build index 0")
+        ->type_name("NAME");
     cli.add_option_function<std::string>(
         "--frames", [&o](const std::string& v) { o.frames = framesValue(v); },
-        "Run this many frames (0 to 100000000), then quit");
+        "Run this many frames (0 to 100000000), then quit")
+        ->type_name("N");
     cli.add_option_function<std::string>(
         "--fixed-dt", [&o](const std::string& v) { o.fixedDt = fixedDtValue(v); },
-        "Every frame advances exactly this many seconds, 0.0001 to 1 (deterministic runs)");
+        "Every frame advances exactly this many seconds, 0.0001 to 1 (deterministic runs)")
+        ->type_name("S");
     cli.add_option_function<std::string>(
         "--seed", [&o](const std::string& v) { o.seed = seedValue(v); },
-        "Seed of the random generator, a whole number from 0 to 2^64 - 1");
+        "Seed of the random generator, a whole number from 0 to 2^64 - 1")
+        ->type_name("N");
     cli.add_option_function<std::string>(
         "--data-dir",
         [&o](const std::string& v) { o.dataDir = nameValue("--data-dir", v, "a directory"); },
         "Where the settings live (default $XDG_DATA_HOME/zerathon, else "
-        "~/.local/share/zerathon)");
+        "~/.local/share/zerathon)")
+        ->type_name("DIR");
     cli.add_flag("--list-scenes", o.listScenes, "List the scenes of the build and quit");
     cli.add_flag("--report", o.report, "At exit, print a JSON report as the last line");
     cli.add_flag("--verbose", o.verbose, "Also print the debug log");
