@@ -163,7 +163,14 @@ void JetController::steerAndMove(float t, float dt) {
     for (auto* source : gameObject().getComponents<eng::AudioSource>())
         if (source != LandingGearSound.get()) source->pitch = (Throtle ? Throtle->value() : 0) + 0.3f;
 
+    const float heightBefore = transform().position().y;
     transform().translate({0, 0, flight::forwardTravel(sp, dt)});
+    // On its wheels the jet rolls along the ground: while its nose eases level after a
+    // touchdown, it must not drive itself down through the runway.
+    if (Landed) {
+        const eng::Vec3 p = transform().position();
+        if (p.y < heightBefore) transform().setPosition({p.x, heightBefore, p.z});
+    }
     transform().setLocalEulerAngles(rot);
 }
 

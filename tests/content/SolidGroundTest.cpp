@@ -92,6 +92,39 @@ TEST(SolidGround, WheelsOnTheRunwayBelowTouchdownSpeedLandTheJetAndItBrakesToASt
     EXPECT_LT(level.controller->sp, 50);
 }
 
+// A landing as a pilot flies it: throttle closed, the nose held a few degrees down until the
+// wheels meet the runway; then the jet rolls out on its wheels and brakes to a stop.
+TEST(SolidGround, ThePilotLandsOnTheRunwayRollsOutAndBrakesToAStop) {
+    Level level;
+    const float runway = level.groundAt(0, 0);
+    level.fly({0, runway + 15, -400}, 250);
+    level.controller->Throtle->setValue(0);
+    level.controller->setEnabled(true);
+    for (int i = 0; i < 900 && level.jet && !JetFlags::Landed; ++i) {
+        level.controller->rot.x = 4; // nose down: a glide of a few degrees
+        level.world.frame(1.0 / 60);
+    }
+    ASSERT_FALSE(level.wrecked());
+    ASSERT_TRUE(JetFlags::Landed);
+    auto* onHit = level.jet->getComponent<game::FlightOnHit1>();
+    ASSERT_NE(onHit, nullptr);
+    for (auto* smoke : {onHit->f1.get(), onHit->f2.get()}) {
+        ASSERT_NE(smoke, nullptr);
+        EXPECT_GT(smoke->particleCount(), 0) << "tyre smoke at touchdown";
+    }
+
+    // The nose eases level on the ground; the jet stays on the runway while it rolls.
+    level.world.run(120, 1.0 / 60);
+    ASSERT_FALSE(level.wrecked()) << "rolling out on the runway";
+    EXPECT_NEAR(level.jet->transform().position().y - runway, 2.0f, 0.6f);
+    level.controller->StartBrake();
+    level.world.run(300, 1.0 / 60);
+    ASSERT_FALSE(level.wrecked());
+    EXPECT_TRUE(JetFlags::Landed);
+    EXPECT_LT(level.controller->sp, 50);
+    EXPECT_EQ(level.jet->getComponent<game::DamageManager>()->HP, 100);
+}
+
 // Too fast on the runway, and any touch of the terrain, the hangars, the tower or the trees,
 // wrecks the jet: it is gone, a fireball is left where it was and the chase camera stays.
 TEST(SolidGround, TheJetIsWreckedByAFastTouchdownAndByTheScenery) {
