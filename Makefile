@@ -1,5 +1,5 @@
 # The two commands of the README: `make play` and `make test`.
-.PHONY: setup play test bench test-asan test-clang build-release build-debug clean
+.PHONY: setup play test bench test-asan test-tsan test-clang build-release build-debug clean
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # Until the front-end screens exist, play starts in the flight level.
@@ -26,6 +26,16 @@ test-asan: setup
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+# The ads tests and a headless run with flaky ads under the thread sanitizer.
+TSAN_RUN = TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" ./build/tsan/app/zerathon --headless \
+	--fixed-dt 0.02 --seed 3 --data-dir build/tsan/run --ads flaky
+test-tsan: setup
+	cmake --preset tsan
+	cmake --build --preset tsan -j $(JOBS) --target content_tests platform_tests zerathon
+	TSAN_OPTIONS=halt_on_error=1 ./build/tsan/tests/content_tests --gtest_filter='Ads*:Admob*:Zentri*:OnMain*'
+	TSAN_OPTIONS=halt_on_error=1 ./build/tsan/tests/platform_tests --gtest_filter='TestAds*'
+	$(TSAN_RUN) --frames 1500
 
 # The same tests built with clang (the compiler of the phone toolchains).
 test-clang: setup

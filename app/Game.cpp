@@ -20,6 +20,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/SdlEventPump.h"
+#include "engine/platform/TestAds.h"
 #include "engine/render/Renderer.h"
 #include "engine/store/SqliteSettingsStore.h"
 #include "engine/ui/Font.h"
@@ -196,6 +197,8 @@ int runGame(const Options& o, const eng::SceneRegistry& scenes, std::ostream& ou
     // The pump first, so events come before everything else in the frame; the renderer last.
     eng::SdlEventPump* pump = window ? &addEventPump(world, *window) : nullptr;
     installEngineSystems(world, pump);
+    world.addSubsystem(std::make_unique<eng::TestAds>(
+        world, eng::parseTestAdsMode(o.ads).value_or(eng::TestAdsMode::Test), wo.seed));
     eng::Renderer* renderer = window ? &addRenderer(world, *window) : nullptr;
     if (renderer) renderer->keepLastFrame(!o.screenshot.empty());
     // Both fonts are read before the first scene, so a damaged installation says so at once.

@@ -9,6 +9,7 @@
 #include <CLI/CLI.hpp>
 
 #include "content/autopilot/Autopilot.h"
+#include "engine/platform/TestAds.h"
 
 namespace app {
 
@@ -93,6 +94,13 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv, std::ostre
         },
         "Fly the player's jet with this driver (takeoff, attack, mission, dive)")
         ->type_name("NAME");
+    cli.add_option_function<std::string>(
+        "--ads",
+        [&o](const std::string& v) {
+            if (!eng::parseTestAdsMode(v)) refuse("--ads", "expects test, none or flaky, not " + v);
+            o.ads = v;
+        },
+        "Ads of the test-ads service: test (default), none (every load fails) or flaky");
     cli.add_option_function<std::string>(
            "--screenshot",
            [&o](const std::string& v) { o.screenshot = nameValue("--screenshot", v, "a file name"); },

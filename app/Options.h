@@ -25,6 +25,7 @@ struct Options {
     std::optional<ScreenSize> size;
     std::string screenshot;        // PNG of the last frame, written at exit
     std::string autopilot;         // a driver that flies the player's jet (tests, demos)
+    std::string ads = "test";      // the test-ads service's mode: test, none or flaky
     std::string scene;             // empty: build index 0
     std::optional<long> frames;    // run this many frames, then quit
     std::optional<double> fixedDt; // every frame advances exactly this much real time

@@ -89,7 +89,7 @@ void Input::beginFrame(World& world) {
     updateAxes(dt);
     updateButtons();
     updateAcceleration(world, dt);
-    dispatcher_.dispatch(*this);
+    if (!gameBlocked_) dispatcher_.dispatch(*this);
 }
 
 void Input::startFrame() {
@@ -397,6 +397,7 @@ const Input::ButtonState* Input::buttonState(std::string_view name) const {
 }
 
 float Input::getAxis(std::string_view axis) const {
+    if (gameBlocked_) return 0;
     if (const AxisState* a = axisState(axis)) return a->smoothed;
     if (auto v = virtualAxes_.find(axis); v != virtualAxes_.end()) return v->second;
     warnUnknown("axis", axis);
@@ -404,6 +405,7 @@ float Input::getAxis(std::string_view axis) const {
 }
 
 float Input::getAxisRaw(std::string_view axis) const {
+    if (gameBlocked_) return 0;
     if (const AxisState* a = axisState(axis)) return a->raw;
     if (auto v = virtualAxes_.find(axis); v != virtualAxes_.end()) return v->second;
     warnUnknown("axis", axis);
@@ -445,27 +447,27 @@ void Input::bindButton(ButtonBinding binding) {
 
 bool Input::getButton(std::string_view button) const {
     const ButtonState* s = buttonState(button);
-    return s && s->held;
+    return !gameBlocked_ && s && s->held;
 }
 
 bool Input::getButtonDown(std::string_view button) const {
     const ButtonState* s = buttonState(button);
-    return s && s->down;
+    return !gameBlocked_ && s && s->down;
 }
 
 bool Input::getButtonUp(std::string_view button) const {
     const ButtonState* s = buttonState(button);
-    return s && s->up;
+    return !gameBlocked_ && s && s->up;
 }
 
 bool Input::getKey(KeyCode key) const {
-    return validKey(key) && keysHeld_[bit(key)];
+    return !gameBlocked_ && validKey(key) && keysHeld_[bit(key)];
 }
 bool Input::getKeyDown(KeyCode key) const {
-    return validKey(key) && keysDown_[bit(key)];
+    return !gameBlocked_ && validKey(key) && keysDown_[bit(key)];
 }
 bool Input::getKeyUp(KeyCode key) const {
-    return validKey(key) && keysUp_[bit(key)];
+    return !gameBlocked_ && validKey(key) && keysUp_[bit(key)];
 }
 
 Touch Input::getTouch(int i) const {
@@ -496,6 +498,7 @@ bool Input::getMouseButtonUp(int b) const {
 }
 
 Vec2 Input::stick(GamepadStick which) const {
+    if (gameBlocked_) return {0, 0};
     return pad_.sticks[index(which)];
 }
 

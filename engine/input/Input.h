@@ -94,7 +94,7 @@ class Input : public Subsystem, public SdlEventListener {
     bool getMouseButton(int button) const;
     bool getMouseButtonDown(int button) const;
     bool getMouseButtonUp(int button) const;
-    Vec2 mouseScrollDelta() const { return mouse_.scroll; }
+    Vec2 mouseScrollDelta() const { return gameBlocked_ ? Vec2{0, 0} : mouse_.scroll; }
 
     // ---- tilt (see TiltMapping.h for the axes) -------------------------------------------
     Vec3 acceleration() const { return acceleration_; }
@@ -109,6 +109,13 @@ class Input : public Subsystem, public SdlEventListener {
     Vec2 stick(GamepadStick which) const;
 
     TouchDispatcher& touchDispatcher() { return dispatcher_; }
+
+    // ---- a screen that takes the controls (a full-screen ad) ------------------------------
+    // While blocked, keys, named buttons, axes, sticks and the wheel read as untouched and the
+    // touch dispatcher stays quiet; the pointer and the touches still reach the UI, where the
+    // blocking screen's own widgets lie on top of everything.
+    void blockGame(bool blocked) { gameBlocked_ = blocked; }
+    bool gameBlocked() const { return gameBlocked_; }
     TiltCalibrator& tiltCalibrator() { return calibrator_; }
 
     // ---- injection: queued, applied by the next beginFrame --------------------------------
@@ -246,6 +253,7 @@ class Input : public Subsystem, public SdlEventListener {
     void releaseFinger(SDL_FingerID finger);
 
     World& world_;
+    bool gameBlocked_ = false;
     std::vector<Event> queue_;
     double now_ = 0; // real time of the frame being taken in
 
