@@ -97,10 +97,12 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv, std::ostre
     cli.add_option_function<std::string>(
         "--ads",
         [&o](const std::string& v) {
-            if (!eng::parseTestAdsMode(v)) refuse("--ads", "expects test, none or flaky, not " + v);
+            if (!eng::parseTestAdsMode(v))
+                refuse("--ads", "expects test, none or flaky, not " + v);
             o.ads = v;
         },
-        "Ads of the test-ads service: test (default), none (every load fails) or flaky");
+        "Ads of the test-ads service: test (default), none (every load fails) or flaky")
+        ->type_name("MODE");
     cli.add_option_function<std::string>(
            "--screenshot",
            [&o](const std::string& v) { o.screenshot = nameValue("--screenshot", v, "a file name"); },

@@ -50,6 +50,10 @@ void MissionAutopilot::fireGuided(const eng::GameObject& target) {
 
 void MissionAutopilot::update() {
     releaseTap();
+    if (ads_.step(world())) {
+        holdFire();
+        return;
+    }
     game::JetController* j = jet();
     if (!j || finished() || closeAnyOffer()) {
         holdFire();

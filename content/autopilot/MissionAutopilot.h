@@ -5,6 +5,7 @@
 // the level asks it to, and closes any offer that pops up. It stops at the level's panels; a
 // campaign driver chains it with the screens around the level.
 
+#include "content/autopilot/AdCloser.h"
 #include "content/autopilot/AttackAutopilot.h"
 
 namespace content {
@@ -25,6 +26,8 @@ private:
     bool onTheGround() const;
     void rollToFinish();
     void fireGuided(const eng::GameObject& target);
+
+    AdCloser ads_;
 };
 
 } // namespace content
