@@ -85,6 +85,9 @@ std::shared_ptr<eng::AnimatorController> gearButtonController() {
 eng::Text& readout(eng::World& world, eng::Transform& root, const char* name, Vec2 at) {
     auto& t = hud::addText(uiElement(world, name, root, {1, 1}, at, {320, 70}), "", 48);
     t.alignment = eng::TextAnchor::MiddleRight;
+    // "512<tab>KN": the same one-space gap between number and unit at any number of digits.
+    t.tabStops = false;
+    t.tabSpaces = 1;
     return t;
 }
 
@@ -93,38 +96,47 @@ void wireHud(eng::World& world, game::JetController& jet, eng::Transform& root) 
     jet.SpeedText = &readout(world, root, "Speed", {-200, -60});
     jet.heightText = &readout(world, root, "Height", {-200, -130});
 
-    eng::GameObject& brakes = uiElement(world, "Brake", root, {1, 0}, {-520, 110}, {190, 90});
+    eng::GameObject& brakes = uiElement(world, "Brake", root, {1, 0}, {-560, 110}, {190, 90});
     auto& brake = hud::addButton(world, brakes, "BRAKE", dark);
     brake.onDown.addListener([&jet] { jet.StartBrake(); });
     brake.onUp.addListener([&jet] { jet.StopBrake(); });
     jet.Brks = &brakes;
 
-    eng::GameObject& gear = uiElement(world, "Gear Button", root, {1, 0}, {-300, 110}, {190, 90});
+    eng::GameObject& gear = uiElement(world, "Gear Button", root, {1, 0}, {-340, 110}, {190, 90});
     hud::addButton(world, gear, "GEAR", dark).onClick.addListener([&jet] { jet.LandingMechanism(); });
     auto& gearAnim = gear.addComponent<eng::Animator>();
     gearAnim.controller = gearButtonController();
     jet.LandGearButton = &gear;
     jet.landgearbool = &gearAnim;
 
-    eng::GameObject& tutorial = uiElement(world, "Gear Tutorial", root, {1, 0}, {-300, 230}, {420, 60});
+    // Above the gear button, clear of the boost ring and the gun button.
+    eng::GameObject& tutorial = uiElement(world, "Gear Tutorial", root, {1, 0}, {-340, 215}, {400, 50});
     tutorial.addComponent<eng::Image>().color = {0, 0, 0, 0.35f};
-    hud::addText(tutorial, "Tap GEAR after take-off", 30, {1, 1, 1, 1}).alignment =
+    hud::addText(tutorial, "Tap GEAR after take-off", 28, {1, 1, 1, 1}).alignment =
         eng::TextAnchor::MiddleCenter;
     jet.LandGearTutotial = &tutorial;
 
-    eng::GameObject& hint = uiElement(world, "Throttle Hint", root, {0, 0}, {330, 560}, {420, 60});
+    // Beside the throttle lever, not over it.
+    eng::GameObject& hint = uiElement(world, "Throttle Hint", root, {0, 0}, {390, 560}, {420, 60});
     hud::addText(hint, "Push the throttle up", 30, {1, 1, 1, 1});
     jet.helpimageObject = &hint;
 
 }
 
-// A round fire button that holds fire while pressed, with its ammunition read-out beside it.
+// A round fire button that holds fire while pressed, named on its face, with its ammunition
+// read-out beside it.
 eng::Button& fireButton(eng::World& world, eng::Transform& parent, const char* name,
-                        eng::Vec2 at, float size, const eng::Color& colour, eng::Text*& readout) {
+                        const char* face, eng::Vec2 at, float size, const eng::Color& colour,
+                        eng::Text*& readout) {
     eng::GameObject& go = uiElement(world, name, parent, {0.5f, 0.5f}, at, {size, size});
     auto& plate = go.addComponent<eng::Image>();
     plate.sprite = eng::Sprites::circle();
     plate.color = colour;
+    eng::GameObject& faceObject = eng::createUiObject(world, "Label", &go.transform());
+    faceObject.getComponent<eng::RectTransform>()->stretchToParent();
+    auto& faceText = hud::addText(faceObject, face, 28, {1, 1, 1, 1});
+    faceText.alignment = eng::TextAnchor::MiddleCenter;
+    faceText.raycastTarget = false;
     auto& label = hud::addText(uiElement(world, "Ammo", go.transform(), {0, 0.5f}, {-165, 0},
                                          {220, 50}),
                                "", 34);
@@ -142,11 +154,11 @@ game::FireController1& addFireControls(eng::World& world, game::JetController& j
     auto& fire = hudRoot.addComponent<game::FireController1>();
     eng::GameObject& buttons = uiElement(world, "Fire Buttons", root, {1, 0}, {-170, 420}, {300, 380});
     eng::Text *gunCount = nullptr, *missileCount = nullptr;
-    auto& missiles = fireButton(world, buttons.transform(), "Missile Fire", {0, 95}, 150,
+    auto& missiles = fireButton(world, buttons.transform(), "Missile Fire", "MISSILE", {0, 95}, 150,
                                 {0.95f, 0.55f, 0.15f, 0.8f}, missileCount);
     missiles.onDown.addListener([&fire] { fire.fireStart(); });
     missiles.onUp.addListener([&fire] { fire.fireStop(); });
-    auto& gun = fireButton(world, buttons.transform(), "Gun Fire", {0, -90}, 170,
+    auto& gun = fireButton(world, buttons.transform(), "Gun Fire", "GUN", {0, -90}, 170,
                            {0.85f, 0.18f, 0.16f, 0.8f}, gunCount);
     gun.onDown.addListener([&fire] { fire.fireStartf(); });
     gun.onUp.addListener([&fire] { fire.fireStopf(); });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace eng::math {
 
@@ -79,6 +80,17 @@ float smoothDampAngle(float current, float target, float& velocity, float smooth
 }
 
 float sign(float v) { return v >= 0.0f ? 1.0f : -1.0f; }
+
+int truncToInt(float v) {
+    // 2^31 is exact as a float; everything below it (and from -2^31 up) fits an int.
+    constexpr float Limit = 2147483648.0f;
+    if (std::isnan(v)) return 0;
+    if (v >= Limit) return std::numeric_limits<int>::max();
+    if (v <= -Limit) return std::numeric_limits<int>::min();
+    return static_cast<int>(v);
+}
+
+int floorToInt(float v) { return truncToInt(std::floor(v)); }
 
 bool approximately(float a, float b) {
     return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1e-6f * 8);

@@ -44,6 +44,10 @@ float smoothDamp(float current, float target, float& velocity, float smoothTime,
 float smoothDampAngle(float current, float target, float& velocity, float smoothTime, float dt,
                       float maxSpeed = 1e30f);
 float sign(float v); // 1 for v >= 0, else -1
+// The whole part of v, toward zero or down, held within the int range; NaN reads 0. (A plain
+// cast of NaN, an infinity or a value out of range is undefined behaviour.)
+int truncToInt(float v);
+int floorToInt(float v);
 bool approximately(float a, float b);
 
 Vec3 lerp(const Vec3& a, const Vec3& b, float f);

@@ -25,6 +25,8 @@ void Text::populate(UiPainter& p, const Vec4& r) const {
     o.alignment = alignment;
     o.wrap = wrap;
     o.lineSpacing = lineSpacing;
+    o.tabSpaces = tabSpaces;
+    o.tabStops = tabStops;
     const TextLayout layout = layoutText(text, atlas, o);
     const float unit = k / s; // atlas pixels to canvas units
     const float top = r.y + r.w;

@@ -20,6 +20,8 @@ public:
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wrap = true;
     float lineSpacing = 1.0f;
+    int tabSpaces = 4;
+    bool tabStops = true; // false: a tab is a fixed gap of tabSpaces spaces
 
     void populate(UiPainter& painter, const Vec4& r) const override;
 };

@@ -83,7 +83,8 @@ public:
 
 private:
     float advance(std::uint32_t cp, float x) const {
-        if (cp == '\t') return (std::floor(x / tabWidth_ + 1e-4f) + 1) * tabWidth_;
+        if (cp == '\t')
+            return o_.tabStops ? (std::floor(x / tabWidth_ + 1e-4f) + 1) * tabWidth_ : x + tabWidth_;
         const Glyph* g = atlas_.glyph(cp);
         return x + (g ? g->advance : 0);
     }

@@ -26,6 +26,9 @@ struct TextLayoutOptions {
     float lineSpacing = 1.0f;
     // Tab stops every this many space widths from the line's start.
     int tabSpaces = 4;
+    // False: a tab is a gap of tabSpaces space widths wherever it falls, so a read-out such as
+    // "512<tab>KN" keeps the same gap between number and unit at any number of digits.
+    bool tabStops = true;
 };
 
 struct PlacedGlyph {

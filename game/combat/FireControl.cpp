@@ -1,10 +1,12 @@
 #include "game/combat/FireControl.h"
 
 #include <charconv>
+#include <cmath>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/math/Math.h"
 #include "game/combat/WeaponLauncher.h"
 #include "game/state/Keys.h"
 #include "game/state/MissionHud.h"
@@ -28,15 +30,19 @@ float FireControl::percentOf(int ammo, float mark) {
 }
 
 std::string FireControl::gunReadout(int ammo, float mark) {
-    // The shortest text that reads back as the same float: whole values print without a point.
+    // One decimal at most, as a player reads a gauge: "62.2%", and "100%" without a point.
+    const float tenths = std::round(percentOf(ammo, mark) * 10.0f) / 10.0f;
     char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, percentOf(ammo, mark));
-    (void)ec; // 32 characters always hold a float
-    return std::string(buf, end) + "%";
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, tenths, std::chars_format::fixed, 1);
+    (void)ec; // 32 characters hold any percentage of an int count
+    std::string text(buf, end);
+    if (text.ends_with(".0")) text.resize(text.size() - 2);
+    if (text == "-0") text = "0";
+    return text + "%";
 }
 
 int FireControl::missilePercent(int ammo, float mark) {
-    return static_cast<int>(percentOf(ammo, mark)); // toward zero
+    return eng::math::truncToInt(percentOf(ammo, mark)); // toward zero
 }
 
 WeaponLauncher* FireControl::launcherTagged(const char* tag) const {

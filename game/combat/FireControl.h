@@ -35,7 +35,7 @@ public:
 
     // The read-outs' arithmetic. A mark of 0 (a launcher that started empty) reads 0.
     static float percentOf(int ammo, float mark);
-    // The gun's read-out keeps its fractional digits: "66.666664%".
+    // The gun's read-out, rounded to one decimal: "66.7%", "100%".
     static std::string gunReadout(int ammo, float mark);
     // The missiles' read-out is cut to a whole number: "66%".
     static int missilePercent(int ammo, float mark);

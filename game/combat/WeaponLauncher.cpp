@@ -1,11 +1,13 @@
 #include "game/combat/WeaponLauncher.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/math/Math.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/store/SettingsStore.h"
@@ -199,6 +201,30 @@ void WeaponLauncher::onGUI() {
             if (obj != target.get() && inLockCone(*obj)) drawMark(*obj, false);
 }
 
+namespace {
+// The distance label beside a locked target. It is sized as the HUD is (laid out for a screen
+// 1920 wide) and sits on the side of the mark that faces the screen's centre, so it stays clear
+// of the read-outs along the screen's edges.
+struct LockLabel {
+    eng::Vec4 rect;
+    eng::GuiStyle style;
+};
+LockLabel lockLabel(float x, float y, int screenWidth, int screenHeight) {
+    const float scale = static_cast<float>(screenWidth) / 1920.0f;
+    const float width = 320 * scale, height = 44 * scale, gap = 60 * scale;
+    const bool rightHalf = x > static_cast<float>(screenWidth) / 2;
+    LockLabel l;
+    l.style = eng::GuiStyle::label();
+    l.style.fontSize = std::max(1, eng::math::truncToInt(30 * scale + 0.5f));
+    l.style.alignment = rightHalf ? eng::TextAnchor::MiddleRight : eng::TextAnchor::MiddleLeft;
+    const float left = rightHalf ? x - gap - width : x + gap;
+    const float top = std::clamp(y - height / 2, 0.0f,
+                                 std::max(0.0f, static_cast<float>(screenHeight) - height));
+    l.rect = {left, top, width, height};
+    return l;
+}
+} // namespace
+
 void WeaponLauncher::drawMark(const eng::GameObject& obj, bool locked) {
     eng::World& w = gameObject().world();
     eng::Camera* cam = eng::Camera::current(w);
@@ -217,9 +243,10 @@ void WeaponLauncher::drawMark(const eng::GameObject& obj, bool locked) {
     };
     if (locked && Ammo >= 1) {
         centred(TargetLockedTexture);
-        const float d = glm::distance(p, gameObject().transform().position());
-        eng::Gui::label({x + 40, y, 200, 30},
-                        obj.name() + " " + std::to_string(static_cast<long>(std::floor(d))) + "m.");
+        const int metres =
+            eng::math::floorToInt(glm::distance(p, gameObject().transform().position()));
+        const LockLabel label = lockLabel(x, y, w.screenWidth(), w.screenHeight());
+        eng::Gui::label(label.rect, obj.name() + " " + std::to_string(metres) + "m.", label.style);
     } else {
         centred(TargetLockOnTexture);
     }

@@ -127,7 +127,8 @@ void JetController::readSteering() {
 
 void JetController::hints() {
     if (throttle() > 0.5f) show(helpimageObject, false);
-    if (counter >= 2) {
+    // The gear tutorial has done its job once the gear is up, even after a single press.
+    if (counter >= 2 || LandngGearup) {
         if (auto* tutorial = LandGearTutotial.get())
             if (auto* image = tutorial->getComponent<eng::Image>()) image->setEnabled(false);
         tut = true;

@@ -9,7 +9,7 @@ using eng::math::lerpAngle;
 
 namespace {
 std::string readout(float value, const char* unit) {
-    return std::to_string(static_cast<long long>(std::trunc(value))) + "\t" + unit;
+    return std::to_string(eng::math::truncToInt(value)) + "\t" + unit;
 }
 } // namespace
 

@@ -5,16 +5,18 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/math/Math.h"
 #include "engine/ui/Text.h"
 #include "game/mission/CommandSounds.h"
 
 namespace game {
 
 Timer::Clock Timer::split(float remaining) {
-    const int minutes = static_cast<int>(std::floor(remaining / 60.0f));
-    const int seconds = static_cast<int>(std::floor(remaining - static_cast<float>(minutes) * 60.0f));
-    const int hundredths =
-        (static_cast<int>(std::floor(remaining * 100.0f)) - seconds * 100) % 100;
+    using eng::math::floorToInt;
+    if (!(remaining >= 0)) remaining = 0; // NaN too: the read-outs show a clock, never garbage
+    const int minutes = floorToInt(remaining / 60.0f);
+    const int seconds = floorToInt(remaining - static_cast<float>(minutes) * 60.0f);
+    const int hundredths = (floorToInt(remaining * 100.0f) - seconds * 100) % 100;
     return {minutes, seconds, hundredths};
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/TiltCalibrator.h"
+#include "engine/math/Math.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -162,7 +163,7 @@ void gui1::readouts() {
     eng::GameObject* player = world().findWithTag("Player");
     auto* text = AltitudeText.get();
     if (!player || !text) return;
-    const auto feet = static_cast<long long>(std::trunc(player->transform().position().y));
+    const int feet = eng::math::truncToInt(player->transform().position().y);
     text->text = " " + std::to_string(feet) + "ft";
 }
 

@@ -2,12 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
+#include <vector>
 #include <utility>
 
 #include "HudLevel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/DrawList.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/flight/Booster1.h"
 #include "game/flight/JetController.h"
@@ -93,6 +101,105 @@ TEST(FlightHud, TheSteeringSwitchShowsTheActiveModeAndTheKeysSteerInBoth) {
     level.click(*mode->tiltControlButton.get());
     EXPECT_EQ(level.world.settings().getInt(game::keys::TiltControlOn, 0), 1);
     EXPECT_EQ(shown(), std::pair(std::string("STEER: TILT"), false));
+}
+
+// Where the HUD's words and controls land on the screen, as drawn.
+struct ScreenBox {
+    std::string name;
+    eng::Vec4 box; // x0, y0, x1, y1 in screen pixels
+    const eng::GameObject* object;
+};
+
+bool overlap(const eng::Vec4& a, const eng::Vec4& b) {
+    return a.x < b.z && b.x < a.z && a.y < b.w && b.y < a.w;
+}
+
+// The extent of what a text draws: the union of its glyphs.
+std::optional<eng::Vec4> inkOf(const eng::Text& text) {
+    const auto* rt = text.getComponent<eng::RectTransform>();
+    eng::DrawList list;
+    eng::UiPainter painter(list, rt->localToScreen());
+    text.populate(painter, rt->rect());
+    if (list.vertices().empty()) return std::nullopt;
+    eng::Vec4 box{1e9f, 1e9f, -1e9f, -1e9f};
+    for (const eng::UiVertex& v : list.vertices())
+        box = {std::min(box.x, v.position.x), std::min(box.y, v.position.y),
+               std::max(box.z, v.position.x), std::max(box.w, v.position.y)};
+    return box;
+}
+
+bool isAncestor(const eng::GameObject& maybeParent, const eng::GameObject& child) {
+    for (const eng::Transform* t = &child.transform(); t; t = t->parent())
+        if (&t->gameObject() == &maybeParent) return true;
+    return false;
+}
+
+std::string describe(const ScreenBox& b) {
+    return b.name + " (" + std::to_string(int(b.box.x)) + "," + std::to_string(int(b.box.y)) +
+           ".." + std::to_string(int(b.box.z)) + "," + std::to_string(int(b.box.w)) + ")";
+}
+
+// No word of the HUD is drawn over another, nor over a control it does not belong to.
+TEST(FlightHud, NoTextOverlapsAnotherTextOrAControl) {
+    struct Case {
+        const char* scene;
+        int frames;
+    } cases[] = {{"flighttest", 60}, {"combattest", 300}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        HudLevel level(c.scene);
+        level.frames(c.frames);
+        std::vector<ScreenBox> texts, controls;
+        for (eng::Text* t : level.world.findObjectsOfType<eng::Text>())
+            if (t->isActiveAndEnabled())
+                if (auto ink = inkOf(*t)) texts.push_back({t->gameObject().name(), *ink, &t->gameObject()});
+        auto addControl = [&](eng::Component* control) {
+            const eng::GameObject& go = control->gameObject();
+            if (!go.activeInHierarchy()) return;
+            eng::Vec2 k[4];
+            go.getComponent<eng::RectTransform>()->screenCorners(k);
+            controls.push_back({go.name(), {k[0].x, k[0].y, k[2].x, k[2].y}, &go});
+        };
+        for (auto* b : level.world.findObjectsOfType<eng::Button>()) addControl(b);
+        for (auto* s : level.world.findObjectsOfType<eng::Slider>()) addControl(s);
+        for (auto* j : level.world.findObjectsOfType<eng::Joystick>()) addControl(j);
+        ASSERT_GE(texts.size(), 6u);
+
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            for (std::size_t j = i + 1; j < texts.size(); ++j)
+                EXPECT_FALSE(overlap(texts[i].box, texts[j].box))
+                    << describe(texts[i]) << " over " << describe(texts[j]);
+            for (const ScreenBox& control : controls) {
+                if (isAncestor(*control.object, *texts[i].object)) continue;
+                EXPECT_FALSE(overlap(texts[i].box, control.box))
+                    << describe(texts[i]) << " over " << describe(control);
+            }
+        }
+    }
+}
+
+// The speed read-out keeps one gap between number and unit at one digit and at four.
+TEST(FlightHud, TheSpeedReadOutKeepsTheSameGapAtAnyNumberOfDigits) {
+    HudLevel level("combattest");
+    level.frames(2);
+    eng::Text* speed = level.world.findWithTag("Player")->getComponent<game::JetController>()->SpeedText.get();
+    ASSERT_NE(speed, nullptr);
+    auto gap = [&](const char* text) {
+        speed->text = text;
+        const auto* rt = speed->getComponent<eng::RectTransform>();
+        eng::DrawList list;
+        eng::UiPainter painter(list, rt->localToScreen());
+        speed->populate(painter, rt->rect());
+        // Glyph quads in order: digits, then K and N (four vertices each).
+        const auto& v = list.vertices();
+        const std::size_t digits = std::string(text).find('\t');
+        const float lastDigitRight = std::max(v[4 * (digits - 1) + 1].position.x, v[4 * (digits - 1) + 2].position.x);
+        const float kLeft = std::min(v[4 * digits].position.x, v[4 * digits + 3].position.x);
+        return kLeft - lastDigitRight;
+    };
+    const float one = gap("0\tKN"), four = gap("1301\tKN");
+    EXPECT_GT(one, 2.0f);
+    EXPECT_NEAR(one, four, 3.0f);
 }
 
 } // namespace

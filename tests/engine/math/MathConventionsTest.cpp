@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/math/Math.h"
 
 using namespace eng;
@@ -115,4 +117,20 @@ TEST(LookRotation, PointsForwardWithUpAsCloseAsPossible) {
     }
     // Yaw of a direction to the right reads 90.
     EXPECT_NEAR(math::eulerAngles(math::lookRotation({1, 0, 0})).y, 90, 1e-3);
+}
+
+TEST(WholeParts, AreTakenTowardZeroOrDownAndHeldInRangeWithNaNAsZero) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const int big = std::numeric_limits<int>::max(), small = std::numeric_limits<int>::min();
+    struct Case {
+        float v;
+        int trunc, floor;
+    } cases[] = {{512.7f, 512, 512}, {-3.5f, -3, -4}, {0.0f, 0, 0},     {-0.2f, 0, -1},
+                 {nan, 0, 0},        {inf, big, big}, {-inf, small, small}, {1e30f, big, big},
+                 {-1e30f, small, small}, {2147483520.0f, 2147483520, 2147483520}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(math::truncToInt(c.v), c.trunc) << c.v;
+        EXPECT_EQ(math::floorToInt(c.v), c.floor) << c.v;
+    }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "UiTestSupport.h"
 #include "engine/ui/Text.h"
@@ -44,6 +45,22 @@ TEST_F(TextLayoutTest, TabsJumpToTheNextStopFromTheLineStart) {
         ASSERT_EQ(k.codepoint, 'K') << value;
         const float stop = (std::floor(advance(value) / tab) + 1) * tab;
         EXPECT_NEAR(pen(k), stop, 0.5f) << value;
+    }
+}
+
+// Without stops a tab is one fixed gap: the HUD's read-outs keep the same space between the
+// number and its unit at one digit and at four.
+TEST_F(TextLayoutTest, ATabWithoutStopsIsAFixedGap) {
+    const float space = atlas->glyph(' ')->advance;
+    for (const char* value : {"0", "512", "1301", "123456789"}) {
+        TextLayoutOptions o;
+        o.box = {1000, 200};
+        o.tabStops = false;
+        o.tabSpaces = 1;
+        const TextLayout l = layoutText(std::string(value) + "\tKN", *atlas, o);
+        const PlacedGlyph& k = l.glyphs.at(l.glyphs.size() - 2);
+        ASSERT_EQ(k.codepoint, 'K') << value;
+        EXPECT_NEAR(pen(k), advance(value) + space, 0.5f) << value;
     }
 }
 

@@ -113,8 +113,9 @@ TEST(FireReadouts, PercentagesOfTheStartMark) {
         int missiles;
     };
     const Case cases[] = {
-        {100, 100, "100%", 100},   {6, 9, "66.66667%", 66}, {1, 3, "33.333336%", 33},
-        {0, 9, "0%", 0},           {-1, 9, "-11.111112%", -11},
+        {100, 100, "100%", 100},   {6, 9, "66.7%", 66}, {1, 3, "33.3%", 33},
+        {311, 500, "62.2%", 62},   {1, 1000, "0.1%", 0}, {1, 3000, "0%", 0},
+        {0, 9, "0%", 0},           {-1, 9, "-11.1%", -11},
         {5, 0, "0%", 0}, // a launcher that started empty has no mark
     };
     for (const Case& c : cases) {
@@ -147,7 +148,7 @@ TEST(FireController1, HeldGunFiresAndReadsItsFraction) {
     level.fire->fireStopf();
     level.world.frame(Frame);
     EXPECT_EQ(level.gun->Ammo, 1);
-    EXPECT_EQ(level.gunText->text, "33.333336%");
+    EXPECT_EQ(level.gunText->text, "33.3%");
     EXPECT_EQ(level.missiles->Ammo, 4) << "the gun button never fires missiles";
 }
 

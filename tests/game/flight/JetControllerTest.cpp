@@ -291,6 +291,32 @@ TEST(Follow, EveryBoundOfThePlayAreaTurnsTheJet) {
     }
 }
 
+// "Tap GEAR after take-off" has done its job once the gear is up: it goes at the first press in
+// the air, not only after two, and stays gone when the gear comes down for landing.
+TEST(JetController, GearHintGoesOnceTheGearIsUp) {
+    JetFixture ground(false);
+    auto& hint = ground.world.createObject("gear hint");
+    ground.jet->LandGearTutotial = &hint;
+    ground.run(0.1);
+    ground.jet->LandingMechanism(); // refused on the ground
+    ground.run(0.1);
+    EXPECT_TRUE(hint.activeSelf()) << "the gear is still down";
+
+    JetFixture air(true, 200);
+    air.gear->setActive(true);
+    auto& airHint = air.world.createObject("gear hint");
+    air.jet->LandGearTutotial = &airHint;
+    air.run(0.1);
+    EXPECT_TRUE(airHint.activeSelf());
+    air.jet->LandingMechanism();
+    air.run(0.1);
+    EXPECT_EQ(JetFlags::counter, 1);
+    EXPECT_FALSE(airHint.activeSelf());
+    air.jet->LandingMechanism(); // down again
+    air.run(0.1);
+    EXPECT_FALSE(airHint.activeSelf());
+}
+
 TEST(Follow, TurnsBackAtTheBoundAndSteersOnFromTheNewHeading) {
     JetFixture f(true, 300);
     auto& bounds = f.jetObject->addComponent<game::follow>();

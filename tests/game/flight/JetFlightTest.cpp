@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game/flight/JetFlight.h"
 
 using namespace game::flight;
@@ -9,6 +11,9 @@ TEST(JetReadouts, WholePartTabUnit) {
     EXPECT_EQ(speedReadout(512.7f), "512\tKN");
     EXPECT_EQ(speedReadout(-3.9f), "-3\tKN");
     EXPECT_EQ(heightReadout(87.99f), "87\tft");
+    // A world gone wrong reads 0, never a garbage number.
+    EXPECT_EQ(speedReadout(std::numeric_limits<float>::quiet_NaN()), "0\tKN");
+    EXPECT_EQ(heightReadout(std::numeric_limits<float>::infinity()), "2147483647\tft");
     EXPECT_FLOAT_EQ(holdUnderCeiling(900, 900), 899.9f);
     EXPECT_FLOAT_EQ(holdUnderCeiling(1200, 900), 899.9f);
     EXPECT_FLOAT_EQ(holdUnderCeiling(500, 900), 500);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/ui/Text.h"
 #include "game/mission/RadioFixture.h"
 #include "game/state/MissionHud.h"
@@ -36,7 +38,8 @@ TEST(Timer, SplitsTheTimeLeftIntoItsThreeReadOuts) {
         float remaining;
         int m, s, h;
     } cases[] = {{75.37f, 1, 15, 37}, {0, 0, 0, 0},      {59.99f, 0, 59, 99},
-                 {60, 1, 0, 0},       {600.5f, 10, 0, 50}, {6000, 100, 0, 0}};
+                 {60, 1, 0, 0},       {600.5f, 10, 0, 50}, {6000, 100, 0, 0},
+                 {std::numeric_limits<float>::quiet_NaN(), 0, 0, 0}, {-5, 0, 0, 0}};
     for (const Case& c : cases) {
         const Timer::Clock clock = Timer::split(c.remaining);
         EXPECT_EQ(clock.minutes, c.m) << c.remaining;
