@@ -1,6 +1,7 @@
-// Combat: one headless frame of a busy dogfight — 8 enemy jets, 12 launchers firing, 400 live
-// projectiles — and how it compares with the physics step it contains. Frames last exactly
-// one physics step, so every measured frame holds one step.
+// Combat: one headless frame of a busy dogfight in the combat test level — its HUD, radio and
+// terrain, the input, UI, audio and physics systems of a real run — with more enemy jets,
+// launchers firing and live projectiles on top; and how it compares with the physics step it
+// contains. Frames last exactly one physics step, so every measured frame holds one step.
 
 #include <chrono>
 #include <deque>
@@ -8,19 +9,21 @@
 #include <vector>
 
 #include "BenchTargets.h"
+#include "content/Scenes.h"
 #include "content/prefabs/EnemyJet.h"
 #include "content/prefabs/Weapons.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/RigidBody.h"
+#include "engine/platform/Device.h"
+#include "engine/ui/UiSystem.h"
 #include "game/combat/MoverBullet.h"
 #include "game/combat/WeaponLauncher.h"
 
 namespace {
 
-constexpr int kJets = 8;
 constexpr int kLaunchers = 12;
-constexpr std::size_t kProjectiles = 400;
 constexpr double kStep = 0.02;
 
 // The physics layer, timed from inside the frame.
@@ -29,28 +32,34 @@ struct TimedPhysics : eng::PhysicsWorld {
     void fixedStep(eng::World& world, float dt) override {
         const auto t0 = std::chrono::steady_clock::now();
         PhysicsWorld::fixedStep(world, dt);
-        ns += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0)
-                  .count();
+        ns +=
+            std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0).count();
     }
 };
 
 struct Dogfight {
-    eng::World world;
-    TimedPhysics& physics = world.addSubsystem(std::make_unique<TimedPhysics>());
+    eng::World world{content::buildScenes()};
+    TimedPhysics* physics = nullptr;
     std::deque<eng::Handle<eng::GameObject>> live;
     std::vector<game::WeaponLauncher*> launchers;
+    std::size_t projectiles;
 
-    Dogfight() {
-        eng::GameObject& player = world.createObject("player");
-        player.setTag("Player");
-        player.transform().setPosition({0, 500, -300});
-        player.addComponent<eng::RigidBody>().isKinematic = true;
-        for (int i = 0; i < kJets; ++i) {
+    Dogfight(int jets, std::size_t projectileCount) : projectiles(projectileCount) {
+        // The systems of a headless run, in their order, with the physics timed.
+        world.addSubsystem(std::make_unique<eng::Input>(world));
+        world.addSubsystem(std::make_unique<eng::Device>(world, eng::Device::Mode::Headless));
+        world.addSubsystem(std::make_unique<eng::UiSystem>());
+        physics = &world.addSubsystem(std::make_unique<TimedPhysics>());
+        eng::Audio::install(world, {.device = false});
+        world.loadSceneNow(*world.scenes().find("combattest"));
+
+        for (int i = 0; i < jets; ++i) {
             auto kind = static_cast<content::JetKind>(i % 3);
             eng::GameObject& jet = world.instantiate(content::enemyJetPrefab(kind));
-            jet.transform().setPosition({float(i - 4) * 60.0f, 500, 400});
+            jet.transform().setPosition(
+                {float(i % 10 - 5) * 60.0f, 500.0f + float(i / 10) * 40, 400});
         }
-        // Rounds that live long enough for the scene to keep 400 in the air.
+        // Rounds that live long enough for the scene to keep its count in the air.
         const eng::Prefab round{"Bullet", [this](eng::World& w) -> eng::GameObject& {
                                     eng::GameObject& g = content::gunBulletPrefab().build(w);
                                     g.getComponent<game::MoverBullet>()->Lifetime = 30;
@@ -72,37 +81,82 @@ struct Dogfight {
             l.TargetTag = {"EnemyJet"};
             launchers.push_back(&l);
         }
-        while (live.size() < kProjectiles) step();
-        physics.ns = 0;
+        // Each volley fires once per launcher; larger counts fire several volleys a frame.
+        const std::size_t perFrame = std::max<std::size_t>(1, projectiles / 400);
+        volleys = static_cast<int>(perFrame);
+        while (live.size() < projectiles)
+            step();
+        physics->ns = 0;
     }
 
+    int volleys = 1;
+
     void step() {
-        for (auto* l : launchers) l->Shoot();
+        for (int v = 0; v < volleys; ++v)
+            for (auto* l : launchers)
+                l->Shoot();
         world.frame(kStep);
-        while (live.size() > kProjectiles) {
+        while (live.size() > projectiles) {
             if (auto* g = live.front().get()) world.destroy(*g);
             live.pop_front();
         }
     }
 };
 
-double g_physicsNs = 0;
-double g_frames = 0;
+struct Measured {
+    double physicsNs = 0;
+    double frames = 0;
+};
+Measured g_busy;
 
 void BM_CombatFrame(benchmark::State& state) {
-    Dogfight fight;
-    for (auto _ : state) fight.step();
-    g_physicsNs = fight.physics.ns;
-    g_frames = static_cast<double>(state.iterations());
+    Dogfight fight(8, 400);
+    for (auto _ : state)
+        fight.step();
+    g_busy = {fight.physics->ns, static_cast<double>(state.iterations())};
 }
 BENCHMARK(BM_CombatFrame)->Unit(benchmark::kMicrosecond);
 
+void BM_CombatFrame4000(benchmark::State& state) {
+    Dogfight fight(40, 4000);
+    for (auto _ : state)
+        fight.step();
+}
+BENCHMARK(BM_CombatFrame4000)->Unit(benchmark::kMicrosecond);
+
+// The same 40 jets with a tenth of the rounds: the cost a round adds is the difference.
+void BM_CombatFrame400(benchmark::State& state) {
+    Dogfight fight(40, 400);
+    for (auto _ : state)
+        fight.step();
+}
+BENCHMARK(BM_CombatFrame400)->Unit(benchmark::kMicrosecond);
+
+// The frame with the jets alone, no rounds in the air.
+void BM_CombatFrame0(benchmark::State& state) {
+    Dogfight fight(40, 0);
+    for (auto _ : state)
+        fight.step();
+}
+BENCHMARK(BM_CombatFrame0)->Unit(benchmark::kMicrosecond);
+
 ZR_BENCH_TARGETS([](const zrbench::Results& r) {
     std::vector<zrbench::Target> t;
-    if (!r.count("BM_CombatFrame") || g_frames <= 0) return t;
-    const double frameNs = r.at("BM_CombatFrame");
-    t.push_back({"combat.frame_us", frameNs / 1000.0, 1000});
-    t.push_back({"combat.frame_vs_physics_ratio", frameNs / (g_physicsNs / g_frames), 2.0});
+    if (r.count("BM_CombatFrame") && g_busy.frames > 0) {
+        const double frameNs = r.at("BM_CombatFrame");
+        t.push_back({"combat.frame_us", frameNs / 1000.0, 1000});
+        t.push_back(
+            {"combat.frame_vs_physics_ratio", frameNs / (g_busy.physicsNs / g_busy.frames), 2.0});
+    }
+    if (r.count("BM_CombatFrame4000"))
+        t.push_back({"combat.frame_4000_us", r.at("BM_CombatFrame4000") / 1000.0, 2000});
+    if (r.count("BM_CombatFrame4000") && r.count("BM_CombatFrame400") &&
+        r.count("BM_CombatFrame0")) {
+        const double base = r.at("BM_CombatFrame0");
+        const double at4000 = (r.at("BM_CombatFrame4000") - base) / 4000.0;
+        const double at400 = (r.at("BM_CombatFrame400") - base) / 400.0;
+        t.push_back({"combat.per_projectile_growth", at4000 / at400, 1.2});
+    }
     return t;
 });
 

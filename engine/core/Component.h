@@ -2,9 +2,11 @@
 // A component belongs to one game object. Copies get a new identity and no owner: copying is
 // how objects are cloned.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 #include "engine/core/Object.h"
 
@@ -33,13 +35,25 @@ public:
     template <class T> T* getComponentInChildren(bool includeInactive = false) const;
     template <class T> T* getComponentInParent() const;
 
+    // Order of attachment among every component of the World.
+    std::uint64_t attachOrder() const { return attachOrder_; }
+    // The kind the World indexes this component under (its class's `WorldIndexKey`), or null.
+    const std::type_info* indexKind() const { return indexKind_; }
+
 private:
     friend class GameObject;
     friend class World;
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
     GameObject* owner_ = nullptr;
     Cloner cloner_ = nullptr;
+    const std::type_info* indexKind_ = nullptr;
+    std::uint64_t attachOrder_ = 0;
 };
+
+// Component classes looked up every frame name the class to index them under:
+// `using WorldIndexKey = Canvas;` (derived classes inherit it).
+template <class T>
+concept WorldIndexed = requires { typename T::WorldIndexKey; };
 
 } // namespace eng
 

@@ -34,11 +34,25 @@ void GameObject::refreshActive(bool parentActive) {
         transform_.children()[i]->gameObject().refreshActive(now);
 }
 
-Component& GameObject::attach(std::unique_ptr<Component> c, Component::Cloner cloner) {
+void GameObject::setName(std::string n) {
+    if (indexed_) world_->index_.rename(*this, name_, n);
+    name_ = std::move(n);
+}
+
+void GameObject::setTag(std::string t) {
+    if (indexed_) world_->index_.retag(*this, tag_, t);
+    tag_ = std::move(t);
+}
+
+Component& GameObject::attach(std::unique_ptr<Component> c, Component::Cloner cloner,
+                              const std::type_info* indexKind) {
     c->owner_ = this;
     c->cloner_ = cloner;
+    c->indexKind_ = indexKind;
+    c->attachOrder_ = world_->nextOrder_++;
     Component& ref = *c;
     components_.push_back(std::move(c));
+    if (indexed_) world_->index_.addComponent(ref);
     if (auto* b = dynamic_cast<Behaviour*>(&ref)) {
         world_->registerBehaviour(*b);
         b->refreshLive();

@@ -1,6 +1,7 @@
 #pragma once
 // A scene object: name, tag, active flag, a transform in the hierarchy, and its components.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,9 +27,9 @@ public:
     const Transform& transform() const { return transform_; }
 
     const std::string& name() const { return name_; }
-    void setName(std::string n) { name_ = std::move(n); }
+    void setName(std::string n);
     const std::string& tag() const { return tag_; }
-    void setTag(std::string t) { tag_ = std::move(t); }
+    void setTag(std::string t);
     bool compareTag(std::string_view t) const { return tag_ == t; }
     int layer = 0;
 
@@ -46,13 +47,17 @@ public:
     template <class T> T* getComponentInParent() const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
+    // Order of creation among the World's objects (look-ups return the earliest first).
+    std::uint64_t creationOrder() const { return creationOrder_; }
+
     // Calls fn for this object and every descendant, parents first.
     template <class Fn> void forEachInTree(Fn&& fn);
 
 private:
     friend class World;
     friend class Transform;
-    Component& attach(std::unique_ptr<Component> c, Component::Cloner cloner);
+    Component& attach(std::unique_ptr<Component> c, Component::Cloner cloner,
+                      const std::type_info* indexKind);
     void refreshActive(bool parentActive);
 
     World* world_;
@@ -62,6 +67,8 @@ private:
     bool activeInHierarchy_ = true;
     bool destroying_ = false;
     bool persistent_ = false; // survives scene loads
+    bool indexed_ = false;    // listed in the World's look-up tables
+    std::uint64_t creationOrder_ = 0;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
 };
@@ -74,7 +81,10 @@ template <class T, class... Args> T& GameObject::addComponent(Args&&... args) {
             return std::make_unique<T>(static_cast<const T&>(src));
         };
     }
-    return static_cast<T&>(attach(std::make_unique<T>(std::forward<Args>(args)...), cloner));
+    const std::type_info* kind = nullptr;
+    if constexpr (WorldIndexed<T>) kind = &typeid(typename T::WorldIndexKey);
+    return static_cast<T&>(
+        attach(std::make_unique<T>(std::forward<Args>(args)...), cloner, kind));
 }
 
 template <class T> T* GameObject::getComponent() const {

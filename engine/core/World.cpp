@@ -41,6 +41,7 @@ World::~World() {
     destroyMarked();
     coroutines_.clear();
     delayed_.clear();
+    index_.clear();
     objects_.clear();
     subsystems_.clear();
     if (g_current == this) g_current = previous_;
@@ -196,6 +197,9 @@ void World::endBuild() {
 GameObject& World::createObject(std::string name, Transform* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject& obj = *objects_.back();
+    obj.creationOrder_ = nextOrder_++;
+    obj.indexed_ = true;
+    index_.addObject(obj);
     if (parent) obj.transform().setParent(parent, false);
     return obj;
 }
@@ -226,7 +230,7 @@ GameObject& World::cloneTree(GameObject& original, Transform* parent) {
     t.setLocalRotation(original.transform().localRotation());
     t.setLocalScale(original.transform().localScale());
     for (auto& c : original.components())
-        if (c->cloner_ && c->alive()) copy.attach(c->cloner_(*c), c->cloner_);
+        if (c->cloner_ && c->alive()) copy.attach(c->cloner_(*c), c->cloner_, c->indexKind_);
     for (auto* child : original.transform().children())
         if (!child->gameObject().destroying()) cloneTree(child->gameObject(), &t);
     return copy;
@@ -298,7 +302,13 @@ void World::destroyMarked() {
         for (Component* c : comps) deleteComponent(*c);
         auto objs = std::move(doomedObjects_);
         doomedObjects_.clear();
-        for (GameObject* o : objs) deleteObject(*o);
+        // One pass over the object list for the whole batch, however many rounds expire.
+        std::vector<GameObject*> gone;
+        for (GameObject* o : objs) deleteObject(*o, gone);
+        std::sort(gone.begin(), gone.end());
+        std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& p) {
+            return std::binary_search(gone.begin(), gone.end(), p.get());
+        });
     }
 }
 
@@ -315,11 +325,12 @@ void World::deleteComponent(Component& c) {
         if (b->awoken_) sendFarewell(*b, b->enabled_ && owner.activeInHierarchy());
         coroutines_.stopAll(*b);
     }
+    index_.removeComponent(c);
     auto& list = owner.components_;
     std::erase_if(list, [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
 }
 
-void World::deleteObject(GameObject& root) {
+void World::deleteObject(GameObject& root, std::vector<GameObject*>& gone) {
     std::vector<GameObject*> tree;
     root.forEachInTree([&](GameObject& o) { tree.push_back(&o); });
     for (GameObject* o : tree)
@@ -331,32 +342,46 @@ void World::deleteObject(GameObject& root) {
     for (GameObject* o : tree)
         for (auto& s : subsystems_) s->objectDestroyed(*o);
     root.transform().detachFromParent();
-    for (GameObject* o : tree) o->transform().children_.clear();
-    std::sort(tree.begin(), tree.end());
-    std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& p) {
-        return std::binary_search(tree.begin(), tree.end(), p.get());
-    });
+    for (GameObject* o : tree) {
+        o->transform().children_.clear();
+        index_.removeObject(*o);
+        o->indexed_ = false;
+    }
+    gone.insert(gone.end(), tree.begin(), tree.end());
 }
 
 // ---- look-ups -----------------------------------------------------------------------------
 
-GameObject* World::findWithTag(std::string_view tag) const {
-    for (auto& o : objects_)
-        if (o->activeInHierarchy() && !o->destroying_ && o->tag() == tag) return o.get();
+namespace {
+bool findable(const GameObject& o) { return o.activeInHierarchy() && !o.destroying(); }
+
+GameObject* firstFindable(const std::vector<GameObject*>& list) {
+    for (GameObject* o : list)
+        if (findable(*o)) return o;
     return nullptr;
+}
+} // namespace
+
+GameObject* World::findWithTag(std::string_view tag) const {
+    return firstFindable(index_.withTag(tag));
 }
 
 std::vector<GameObject*> World::findGameObjectsWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
-    for (auto& o : objects_)
-        if (o->activeInHierarchy() && !o->destroying_ && o->tag() == tag) out.push_back(o.get());
+    for (GameObject* o : index_.withTag(tag))
+        if (findable(*o)) out.push_back(o);
     return out;
 }
 
 GameObject* World::find(std::string_view name) const {
-    for (auto& o : objects_)
-        if (o->activeInHierarchy() && !o->destroying_ && o->name() == name) return o.get();
-    return nullptr;
+    return firstFindable(index_.withName(name));
+}
+
+std::vector<GameObject*> World::allObjects() const {
+    std::vector<GameObject*> out;
+    out.reserve(objects_.size());
+    for (auto& o : objects_) out.push_back(o.get());
+    return out;
 }
 
 // ---- scenes -------------------------------------------------------------------------------

@@ -25,6 +25,7 @@
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/Subsystem.h"
 #include "engine/core/Time.h"
+#include "engine/core/WorldIndex.h"
 #include "engine/store/SettingsStore.h"
 
 namespace eng {
@@ -101,13 +102,16 @@ public:
     void beginBuild();
     void endBuild();
 
-    // Look-ups (active objects only)
+    // Look-ups (active objects only), answered from the World's index; the earliest created
+    // object comes first, as in a walk over every object.
     GameObject* findWithTag(std::string_view tag) const;
     std::vector<GameObject*> findGameObjectsWithTag(std::string_view tag) const;
     GameObject* find(std::string_view name) const;
     template <class T> T* findObjectOfType() const;
     template <class T> std::vector<T*> findObjectsOfType() const;
     std::size_t objectCount() const { return objects_.size(); }
+    // Every object, in creation order (tests check the look-ups against a plain walk).
+    std::vector<GameObject*> allObjects() const;
 
     // Scenes
     const SceneRegistry& scenes() const { return scenes_; }
@@ -151,7 +155,8 @@ private:
     template <class Fn> void forEachLive(Fn&& fn);
     void endOfFrame();
     void destroyMarked();
-    void deleteObject(GameObject& obj);
+    // Takes the tree out of the scene; its objects join `gone`, freed by the caller.
+    void deleteObject(GameObject& obj, std::vector<GameObject*>& gone);
     void deleteComponent(Component& c);
     void advanceLoads();
     void replaceScene(const SceneInfo& scene);
@@ -172,6 +177,8 @@ private:
     std::vector<std::unique_ptr<Subsystem>> subsystems_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
+    WorldIndex index_;
+    std::uint64_t nextOrder_ = 1;
     std::vector<Behaviour*> behaviours_;
     bool behavioursDirty_ = false;
     std::vector<Handle<Behaviour>> pendingStart_;
@@ -199,18 +206,37 @@ template <class T> T* World::subsystem() const {
     return nullptr;
 }
 
+namespace world_detail {
+inline bool findable(const Component& c) {
+    const GameObject& o = c.gameObject();
+    return c.alive() && o.activeInHierarchy() && !o.destroying();
+}
+} // namespace world_detail
+
 template <class T> T* World::findObjectOfType() const {
-    for (auto& o : objects_)
-        if (o->activeInHierarchy() && !o->destroying())
-            if (auto* t = o->getComponent<T>()) return t;
+    if constexpr (WorldIndexed<T>) {
+        for (Component* c : index_.ofKind(typeid(typename T::WorldIndexKey)))
+            if (world_detail::findable(*c))
+                if (auto* t = dynamic_cast<T*>(c)) return t;
+    } else {
+        for (auto& o : objects_)
+            if (o->activeInHierarchy() && !o->destroying())
+                if (auto* t = o->getComponent<T>()) return t;
+    }
     return nullptr;
 }
 
 template <class T> std::vector<T*> World::findObjectsOfType() const {
     std::vector<T*> out;
-    for (auto& o : objects_)
-        if (o->activeInHierarchy() && !o->destroying())
-            for (auto* t : o->getComponents<T>()) out.push_back(t);
+    if constexpr (WorldIndexed<T>) {
+        for (Component* c : index_.ofKind(typeid(typename T::WorldIndexKey)))
+            if (world_detail::findable(*c))
+                if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    } else {
+        for (auto& o : objects_)
+            if (o->activeInHierarchy() && !o->destroying())
+                for (auto* t : o->getComponents<T>()) out.push_back(t);
+    }
     return out;
 }
 

@@ -234,12 +234,23 @@ void PhysicsWorld::removeCollider(Collider& c) {
 
 void PhysicsWorld::forget(Collider& c) {
     const auto id = identity(c);
-    std::erase_if(ignored_, [&](const auto& e) { return e.first.first == id || e.first.second == id; });
+    auto it = partners_.find(id);
+    if (it == partners_.end()) return;
+    for (const auto p : it->second) {
+        ignored_.erase(id < p ? std::make_pair(id, p) : std::make_pair(p, id));
+        if (p == id) continue;
+        if (auto q = partners_.find(p); q != partners_.end()) {
+            q->second.erase(id);
+            if (q->second.empty()) partners_.erase(q);
+        }
+    }
+    partners_.erase(id);
 }
 
 void PhysicsWorld::addBody(RigidBody& b) {
     b.physics_ = this;
     b.registered_ = true;
+    b.bodyIndex_ = bodies_.size();
     bodies_.push_back(&b);
     // Its colliders may so far stand alone or belong to a body further up.
     for (Collider* c : b.gameObject().getComponentsInChildren<Collider>())
@@ -259,7 +270,13 @@ void PhysicsWorld::removeBody(RigidBody& b) {
     }
     b.actor_ = nullptr;
     b.registered_ = false;
-    std::erase(bodies_, &b);
+    // The last body takes its place.
+    const std::size_t i = b.bodyIndex_;
+    if (i < bodies_.size() && bodies_[i] == &b) {
+        bodies_[i] = bodies_.back();
+        bodies_[i]->bodyIndex_ = i;
+        bodies_.pop_back();
+    }
 }
 
 void PhysicsWorld::objectDestroyed(GameObject& obj) {
@@ -508,10 +525,17 @@ void PhysicsWorld::removeFromWorld(Actor& a) {
 
 void PhysicsWorld::ignoreCollision(Collider& a, Collider& b, bool ignore) {
     const auto key = ignoreKey(a, b);
-    if (ignore)
+    if (ignore) {
         ignored_[key] = {Handle<Collider>(a), Handle<Collider>(b)};
-    else
-        ignored_.erase(key);
+        partners_[key.first].insert(key.second);
+        partners_[key.second].insert(key.first);
+    } else if (ignored_.erase(key) > 0) {
+        for (auto [x, y] : {key, std::make_pair(key.second, key.first)})
+            if (auto q = partners_.find(x); q != partners_.end()) {
+                q->second.erase(y);
+                if (q->second.empty()) partners_.erase(q);
+            }
+    }
     if (a.actor_ && b.actor_ && a.actor_ != b.actor_ && a.actor_->inWorld && b.actor_->inWorld)
         refreshIgnore(*a.actor_, *b.actor_);
 }
@@ -521,14 +545,22 @@ bool PhysicsWorld::collisionIgnored(const Collider& a, const Collider& b) const 
 }
 
 void PhysicsWorld::applyIgnores(Actor& a) {
-    for (auto& [key, pair] : ignored_) {
-        Collider* x = pair.first.get();
-        Collider* y = pair.second.get();
-        if (!x || !y) continue;
-        Actor* other = nullptr;
-        if (x->actor_ == &a) other = y->actor_;
-        else if (y->actor_ == &a) other = x->actor_;
-        if (other && other != &a && other->inWorld) refreshIgnore(a, *other);
+    // Only the pairs of this actor's own colliders: a round fired never walks every other's.
+    for (Collider* c : a.colliders) {
+        const auto id = identity(*c);
+        auto it = partners_.find(id);
+        if (it == partners_.end()) continue;
+        for (const auto p : it->second) {
+            auto e = ignored_.find(id < p ? std::make_pair(id, p) : std::make_pair(p, id));
+            if (e == ignored_.end()) continue;
+            Collider* x = e->second.first.get();
+            Collider* y = e->second.second.get();
+            if (!x || !y) continue;
+            Actor* other = nullptr;
+            if (x->actor_ == &a) other = y->actor_;
+            else if (y->actor_ == &a) other = x->actor_;
+            if (other && other != &a && other->inWorld) refreshIgnore(a, *other);
+        }
     }
     // A lone trigger or triangle shape never collides with its own body.
     if (a.body)
@@ -539,13 +571,14 @@ void PhysicsWorld::applyIgnores(Actor& a) {
 
 void PhysicsWorld::refreshIgnore(Actor& a, Actor& b) {
     bool want = a.body && a.body == b.body;
-    for (auto& [key, pair] : ignored_) {
+    for (Collider* x : a.colliders) {
         if (want) break;
-        Collider* x = pair.first.get();
-        Collider* y = pair.second.get();
-        if (x && y &&
-            ((x->actor_ == &a && y->actor_ == &b) || (x->actor_ == &b && y->actor_ == &a)))
-            want = true;
+        if (!x->alive() || x->actor_ != &a) continue;
+        for (Collider* y : b.colliders)
+            if (y->alive() && y->actor_ == &b && ignored_.count(ignoreKey(*x, *y))) {
+                want = true;
+                break;
+            }
     }
     a.object->setIgnoreCollisionCheck(b.object.get(), want);
     b.object->setIgnoreCollisionCheck(a.object.get(), want);

@@ -17,6 +17,7 @@
 #include <limits>
 #include <memory>
 #include <map>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -135,6 +136,8 @@ private:
     // Ignored collider pairs by identity, so a recycled address never matches.
     std::map<std::pair<std::uint64_t, std::uint64_t>, std::pair<Handle<Collider>, Handle<Collider>>>
         ignored_;
+    // For each collider in an ignored pair, the identities of its partners.
+    std::unordered_map<std::uint64_t, std::unordered_set<std::uint64_t>> partners_;
     // Actor pairs touching after the last step, keyed by both ids.
     std::unordered_set<std::uint64_t> touching_;
     std::unordered_set<std::uint64_t> touchingNext_;

@@ -96,6 +96,7 @@ private:
     PhysicsWorld* physics_ = nullptr;
     physics_detail::Actor* actor_ = nullptr;
     bool registered_ = false;
+    std::size_t bodyIndex_ = 0; // place in the physics world's list
     // Velocity while the body is not (yet) in the simulation.
     Vec3 velocity_{0.0f};
     Vec3 angularVelocity_{0.0f}; // radians per second

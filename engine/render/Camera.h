@@ -19,6 +19,8 @@ enum class CameraClear {
 
 class Camera : public Component {
 public:
+    // Looked up every frame: the World keeps a list of them.
+    using WorldIndexKey = Camera;
     bool enabled = true;
     float fieldOfView = 60.0f; // vertical, degrees
     float nearClipPlane = 0.3f;

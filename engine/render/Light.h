@@ -9,6 +9,8 @@ namespace eng {
 
 class Light : public Component {
 public:
+    // Looked up every frame: the World keeps a list of them.
+    using WorldIndexKey = Light;
     bool enabled = true;
     Color color{1.0f, 0.96f, 0.88f, 1.0f};
     float intensity = 1.0f;

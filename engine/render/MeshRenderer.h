@@ -11,6 +11,8 @@ namespace eng {
 
 class MeshRenderer : public Component {
 public:
+    // Looked up every frame: the World keeps a list of them.
+    using WorldIndexKey = MeshRenderer;
     // A coarser stand-in drawn when the object is at least `distance` from the camera.
     struct Lod {
         float distance = 0.0f;

@@ -18,6 +18,8 @@ enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
 class Canvas : public Component {
 public:
+    // Looked up every frame: the World keeps a list of them.
+    using WorldIndexKey = Canvas;
     CanvasScaleMode scaleMode = CanvasScaleMode::ScaleWithScreenSize;
     Vec2 referenceResolution{1920.0f, 1080.0f};
     // 0 follows the width ratio, 1 the height ratio.
