@@ -277,7 +277,7 @@ void TestAds::requestShow(const std::shared_ptr<FullScreen>& ad,
             return;
         }
         toMain([this, ad, onReward = std::move(onReward)]() mutable {
-            present(ad, std::move(onReward));
+            showCreative(ad, std::move(onReward));
         });
         ad->raise(&FullScreenAdEvents::opened);
         ad->raise(&FullScreenAdEvents::impression);
@@ -285,7 +285,7 @@ void TestAds::requestShow(const std::shared_ptr<FullScreen>& ad,
     });
 }
 
-void TestAds::present(const std::shared_ptr<FullScreen>& ad,
+void TestAds::showCreative(const std::shared_ptr<FullScreen>& ad,
                       std::function<void(AdReward)> onReward) {
     showInFlight_ = false;
     ++counts_.shows;

@@ -38,10 +38,10 @@ std::optional<TestAdsMode> parseTestAdsMode(std::string_view name);
 struct TestAdsTiming {
     double initialise = 0.5; // seconds of real time
     double load = 1.0;
-    double notify = 0.05;         // show, close, reward and app-state notifications
-    double closeAfter = 3.0;      // the close control of an interstitial or app-open ad
+    double notify = 0.05;    // show, close, reward and app-state notifications
+    double closeAfter = 3.0; // the close control of an interstitial or app-open ad
     double rewardedCloseAfter = 5.0;
-    double videoSeconds = 15.0;   // a rewarded video earns its reward when it has run this long
+    double videoSeconds = 15.0; // a rewarded video earns its reward when it has run this long
 };
 
 class TestAds : public Subsystem, public MobileAds {
@@ -63,8 +63,8 @@ class TestAds : public Subsystem, public MobileAds {
     void initialize(std::function<void()> onComplete) override;
     std::shared_ptr<BannerView> createBanner(const std::string& unitId, AdSize size,
                                              AdPosition position) override;
-    void load(AdKind kind, const std::string& unitId, const AdRequest& request,
-              AdLoadCallback done, ScreenOrientation orientation) override;
+    void load(AdKind kind, const std::string& unitId, const AdRequest& request, AdLoadCallback done,
+              ScreenOrientation orientation) override;
     int addAppStateListener(AppStateListener listener) override;
     void removeAppStateListener(int id) override;
 
@@ -76,10 +76,10 @@ class TestAds : public Subsystem, public MobileAds {
     struct Showing {
         AdKind kind;
         std::string unitId;
-        double elapsed = 0;      // seconds of real time on screen
-        bool closable = false;   // the close control is shown
-        double secondsLeft = 0;  // rewarded kinds: the video's countdown
-        bool rewarded = false;   // rewarded kinds: the reward has been earned
+        double elapsed = 0;     // seconds of real time on screen
+        bool closable = false;  // the close control is shown
+        double secondsLeft = 0; // rewarded kinds: the video's countdown
+        bool rewarded = false;  // rewarded kinds: the reward has been earned
     };
     // The full-screen ad on screen, or null.
     const Showing* showing() const { return showing_ ? &showing_->info : nullptr; }
@@ -134,7 +134,8 @@ class TestAds : public Subsystem, public MobileAds {
     void toMain(std::function<void()> fn);
 
     void requestShow(const std::shared_ptr<FullScreen>& ad, std::function<void(AdReward)> onReward);
-    void present(const std::shared_ptr<FullScreen>& ad, std::function<void(AdReward)> onReward);
+    void showCreative(const std::shared_ptr<FullScreen>& ad,
+                      std::function<void(AdReward)> onReward);
     void takeOver(bool on, bool& audioWasPaused);
     void runClock();
     void followWindow();
