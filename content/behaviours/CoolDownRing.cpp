@@ -3,7 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/math/Math.h"
 #include "engine/ui/Image.h"
-#include "game/mission/gui1.h"
+#include "game/mission/LevelHudController.h"
 
 namespace content {
 
@@ -12,7 +12,7 @@ void CoolDownRing::update() {
     auto* r = ring.get();
     if (!h || !r) return;
     const float since = static_cast<float>(time().time) - h->t;
-    const float fill = eng::math::clamp01(since / game::gui1::GuidedCoolDown);
+    const float fill = eng::math::clamp01(since / game::LevelHudController::GuidedCoolDown);
     r->setFillAmount(fill);
     if (fill < 1) {
         filling_ = true;

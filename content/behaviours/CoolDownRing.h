@@ -11,14 +11,14 @@ class Image;
 }
 
 namespace game {
-class gui1;
+class LevelHudController;
 }
 
 namespace content {
 
 class CoolDownRing : public eng::Behaviour {
 public:
-    eng::Handle<game::gui1> hud;
+    eng::Handle<game::LevelHudController> hud;
     eng::Handle<eng::Image> ring;
 
     void update() override;

@@ -6,7 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/mission/gui1.h"
+#include "game/mission/LevelHudController.h"
 #include "game/state/Keys.h"
 #include "game/state/Scenes.h"
 
@@ -32,9 +32,14 @@ float PanelStats::starValue(Shows shows) const {
     if (shows == Shows::Failed) return 0;
     // A completed level with a star key shows what was stored at the moment of completion.
     if (shows == Shows::Complete)
-        if (const auto level = game::findLevel(world().activeSceneName()); level && level->starKey)
+    {
+        const std::string scene = world().activeSceneName();
+        if (const auto level = game::findLevel(scene); level && level->starKey)
             return settings().getFloat(*level->starKey);
-    const auto* hud = getComponent<game::gui1>();
+        if (const auto older = game::findOlderLevel(scene))
+            return settings().getFloat(older->starKey);
+    }
+    const auto* hud = getComponent<game::LevelHudController>();
     return hud ? hud->starValue() : 0.0f;
 }
 

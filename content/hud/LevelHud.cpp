@@ -1,5 +1,6 @@
 #include "content/hud/LevelHud.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,8 @@ eng::Image& addHealthBar(eng::World& world, eng::Transform& bar) {
     return fill;
 }
 
+} // namespace
+
 // The gun sight in the middle of the screen, tagged "Crosshair" so that the cockpit view can
 // hide it; it also goes dark behind the complete panel.
 eng::GameObject& addGunSight(eng::World& world, eng::Transform& bar) {
@@ -74,6 +77,8 @@ eng::GameObject& addGunSight(eng::World& world, eng::Transform& bar) {
     image.raycastTarget = false;
     return sight;
 }
+
+namespace {
 
 std::shared_ptr<eng::AnimatorController> fillController() {
     auto c = std::make_shared<eng::AnimatorController>();
@@ -87,7 +92,9 @@ std::shared_ptr<eng::AnimatorController> fillController() {
 
 // The guided-missile button above the fire buttons: its plate dims when none is left, a ring
 // over it shows while missiles are left and fills as the cool-down runs out.
-void addGuidedButton(eng::World& world, eng::Transform& bar, game::gui1& gui) {
+} // namespace
+
+void addGuidedButton(eng::World& world, eng::Transform& bar, game::LevelHudController& gui) {
     eng::GameObject& go = uiElement(world, "Guided Fire", bar, {1, 0}, {-170, 735}, {140, 140});
     auto& plate = go.addComponent<eng::Image>();
     plate.sprite = eng::Sprites::circle();
@@ -119,7 +126,7 @@ void addGuidedButton(eng::World& world, eng::Transform& bar, game::gui1& gui) {
     cool.ring = &ring;
 }
 
-void addRollButtons(eng::World& world, eng::Transform& bar, game::gui1& gui) {
+void addRollButtons(eng::World& world, eng::Transform& bar, game::LevelHudController& gui) {
     auto& left = barButton(world, bar, "Roll Left", "< ROLL", {0, 0}, {300, 420}, {140, 90});
     left.onDown.addListener([&gui] { gui.leftRole(); });
     left.onUp.addListener([&gui] { gui.RoleStop(); });
@@ -127,6 +134,8 @@ void addRollButtons(eng::World& world, eng::Transform& bar, game::gui1& gui) {
     right.onDown.addListener([&gui] { gui.RightRole(); });
     right.onUp.addListener([&gui] { gui.RoleStop(); });
 }
+
+namespace {
 
 // The flight HUD's steering switch and back key answer to this controller in a level: its
 // two buttons flip the mode through gui1, and gui1's late pass handles the back key.
@@ -175,38 +184,38 @@ PanelStats::Panel addStats(eng::World& world, eng::GameObject& panel, PanelStats
 struct PanelButtons {
     const char* name;
     const char* label;
-    void (game::gui1::*op)();
+    std::function<void()> op;
 };
 
-eng::GameObject& outcomePanel(eng::World& world, eng::Transform& root, game::gui1& gui,
-                              const char* name, const char* title,
-                              std::initializer_list<PanelButtons> buttons) {
+eng::GameObject& outcomePanel(eng::World& world, eng::Transform& root, const char* name,
+                              const char* title, std::vector<PanelButtons> buttons) {
     eng::GameObject& p = hud::panel(world, root, name, title, {1100, 640});
     float x = -350;
     for (const PanelButtons& b : buttons) {
-        auto op = b.op;
         hud::panelButton(world, p, b.name, b.label, {0.5f, 0}, {x, 100}, {320, 110})
-            .onClick.addListener([&gui, op] { (gui.*op)(); });
+            .onClick.addListener(b.op);
         x += 350;
     }
     return p;
 }
 
-void addPanels(eng::World& world, eng::GameObject& root, game::gui1& gui) {
+} // namespace
+
+void addPanels(eng::World& world, eng::GameObject& root, game::LevelHudController& gui,
+               std::function<void()> skipLevel) {
     eng::Transform& r = root.transform();
-    using G = game::gui1;
-    eng::GameObject& complete = outcomePanel(world, r, gui, "MC", "MISSION COMPLETE",
-                                             {{"Next", "NEXT", &G::next},
-                                              {"Replay", "REPLAY", &G::replay},
-                                              {"Menu", "MENU", &G::Menu}});
-    eng::GameObject& failed = outcomePanel(world, r, gui, "MF", "MISSION FAILED",
-                                           {{"Replay", "REPLAY", &G::replay},
-                                            {"Menu", "MENU", &G::Menu},
-                                            {"Skip", "SKIP LEVEL", &G::showRewardedVideoToSkipLevel}});
-    eng::GameObject& paused = outcomePanel(world, r, gui, "Pause Menu", "PAUSED",
-                                           {{"Resume", "RESUME", &G::unpause},
-                                            {"Replay", "REPLAY", &G::replay},
-                                            {"Menu", "MENU", &G::Menu}});
+    eng::GameObject& complete = outcomePanel(world, r, "MC", "MISSION COMPLETE",
+                                             {{"Next", "NEXT", [&gui] { gui.next(); }},
+                                              {"Replay", "REPLAY", [&gui] { gui.replay(); }},
+                                              {"Menu", "MENU", [&gui] { gui.Menu(); }}});
+    std::vector<PanelButtons> failedButtons{{"Replay", "REPLAY", [&gui] { gui.replay(); }},
+                                            {"Menu", "MENU", [&gui] { gui.Menu(); }}};
+    if (skipLevel) failedButtons.push_back({"Skip", "SKIP LEVEL", std::move(skipLevel)});
+    eng::GameObject& failed = outcomePanel(world, r, "MF", "MISSION FAILED", failedButtons);
+    eng::GameObject& paused = outcomePanel(world, r, "Pause Menu", "PAUSED",
+                                           {{"Resume", "RESUME", [&gui] { gui.unpause(); }},
+                                            {"Replay", "REPLAY", [&gui] { gui.replay(); }},
+                                            {"Menu", "MENU", [&gui] { gui.Menu(); }}});
     gui.MC = &complete;
     gui.MF = &failed;
     gui.PauseMenu = &paused;
@@ -215,6 +224,8 @@ void addPanels(eng::World& world, eng::GameObject& root, game::gui1& gui) {
                     addStats(world, failed, PanelStats::Shows::Failed),
                     addStats(world, paused, PanelStats::Shows::Paused)};
 }
+
+namespace {
 
 // The guided-missile offer beside the flight HUD's two.
 void addOffers(eng::World& world, eng::GameObject& root, game::gui1& gui) {
@@ -268,7 +279,7 @@ LevelHud buildLevelHud(eng::World& world, PlayerJet& player, float allowance) {
     gui.Lmissile = child(root, "Left Missile")->getComponent<eng::Image>();
     gui.Rmissile = child(root, "Right Missile")->getComponent<eng::Image>();
 
-    addPanels(world, root, gui);
+    addPanels(world, root, gui, [&gui] { gui.showRewardedVideoToSkipLevel(); });
     addOffers(world, root, gui);
     buildRadio(world, root.transform());
     buildHitTex(world, root.transform());

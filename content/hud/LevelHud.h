@@ -8,6 +8,8 @@
 // Laid out on a 1920x1080 reference that keeps its height, so a wide phone (2400x1080) gains
 // room at the sides and a small one (640x360) scales it down whole.
 
+#include <functional>
+
 namespace eng {
 class GameObject;
 class Slider;
@@ -17,6 +19,7 @@ class World;
 
 namespace game {
 class gui1;
+class LevelHudController;
 class Timer;
 } // namespace game
 
@@ -40,5 +43,15 @@ LevelHud buildLevelHud(eng::World& world, PlayerJet& player, float allowance);
 // its Timer on the HUD object `root`.
 game::Timer& addCountdown(eng::World& world, eng::GameObject& root, eng::Transform& bar,
                           float allowance);
+
+// Pieces both mission HUDs are built from. The gun sight in the middle of the screen is tagged
+// "Crosshair"; the guided-missile button and the roll buttons answer to `gui`; the complete,
+// failed and pause panels show their stars and cash, and the failed one offers `skipLevel`
+// when it is given.
+eng::GameObject& addGunSight(eng::World& world, eng::Transform& bar);
+void addGuidedButton(eng::World& world, eng::Transform& bar, game::LevelHudController& gui);
+void addRollButtons(eng::World& world, eng::Transform& bar, game::LevelHudController& gui);
+void addPanels(eng::World& world, eng::GameObject& root, game::LevelHudController& gui,
+               std::function<void()> skipLevel = {});
 
 } // namespace content

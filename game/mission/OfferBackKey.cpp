@@ -3,8 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "game/combat/FireController1.h"
-#include "game/flight/Booster1.h"
+#include "game/combat/FireControl.h"
+#include "game/flight/BoostCharges.h"
 
 namespace game {
 
@@ -19,10 +19,10 @@ bool closeShownOffer(const ShownOffers& offers) {
     if (shown(offers.GMissileBundle)) {
         if (offers.closeGMissileBundle) offers.closeGMissileBundle();
     } else if (shown(offers.MissileBundle)) {
-        eng::log::debug("close22");
+        if (offers.logClosing) eng::log::debug("close22");
         if (auto* fire = offers.fire.get()) fire->closeMissileBundle();
     } else if (shown(offers.BoostBundle)) {
-        eng::log::debug("close22");
+        if (offers.logClosing) eng::log::debug("close22");
         if (auto* boost = offers.booster.get()) boost->HideBoosterBundle();
     } else {
         return false;

@@ -12,16 +12,17 @@
 
 namespace game {
 
-class Booster1;
-class FireController1;
+class BoostCharges;
+class FireControl;
 
 struct ShownOffers {
     eng::Handle<eng::GameObject> GMissileBundle;
     std::function<void()> closeGMissileBundle;
     eng::Handle<eng::GameObject> MissileBundle;
-    eng::Handle<FireController1> fire;
+    eng::Handle<FireControl> fire;
     eng::Handle<eng::GameObject> BoostBundle;
-    eng::Handle<Booster1> booster;
+    eng::Handle<BoostCharges> booster;
+    bool logClosing = true; // the current levels note each offer the key closes
 };
 
 // Closes the first offer that is showing. True when one was showing.

@@ -33,36 +33,16 @@ namespace game {
 
 namespace {
 
-void show(const eng::Handle<eng::GameObject>& h, bool on) {
-    if (auto* o = h.get()) o->setActive(on);
-}
-bool shown(const eng::Handle<eng::GameObject>& h) {
-    const auto* o = h.get();
-    return o && o->activeSelf();
-}
-eng::Image* imageOf(const eng::Handle<eng::Button>& button) {
-    auto* b = button.get();
-    return b ? b->getComponent<eng::Image>() : nullptr;
-}
-void setColour(const eng::Handle<eng::Image>& image, const eng::Color& c) {
-    if (auto* i = image.get()) i->color = c;
-}
-
 // The stored count plus the level's bonus, held at the largest count a launcher can carry.
 int withBonus(int stored, int bonus) {
     const long long sum = static_cast<long long>(stored) + bonus;
     return static_cast<int>(std::min<long long>(sum, std::numeric_limits<int>::max()));
 }
 
-const eng::Color Red{1, 0, 0, 1};
-const eng::Color White{1, 1, 1, 1};
-
 } // namespace
 
 // ---- look-ups on the HUD object -------------------------------------------------------------
 
-Timer* gui1::timer() const { return getComponent<Timer>(); }
-CameraSwitch* gui1::cameraSwitch() const { return getComponent<CameraSwitch>(); }
 FireController1* gui1::fireController() const { return getComponent<FireController1>(); }
 Booster1* gui1::booster() const { return getComponent<Booster1>(); }
 
@@ -74,16 +54,8 @@ void gui1::start() {
     startLevel(time());
 
     // The guided-missile button: a level starts with its bonus on top of the stored count.
-    t = static_cast<float>(time().time);
     guidedMissileNum = GuidedBonus;
-    if (eng::GameObject* guided = world().findWithTag("guided"))
-        GuidedMissile = guided->getComponent<WeaponLauncher>();
-    if (auto* launcher = GuidedMissile.get()) {
-        launcher->Ammo = withBonus(settings().getInt(keys::GuidedMissile), guidedMissileNum);
-        if (launcher->Ammo == 0) dimGuidedFire(0.5f);
-    }
-    if (auto* filler = Filler.get()) filler->setBool("fill", true);
-    ZR_INVOKE(disFiller, 1.0f);
+    armGuidedMissile(withBonus(settings().getInt(keys::GuidedMissile), guidedMissileNum));
 
     if (auto* player = Player.get())
         if (auto* damage = player->getComponent<DamageManager>())
@@ -99,43 +71,16 @@ void gui1::lateUpdate() {
     watchOneRemaining();
     completionRule();
     failureRule();
-    readouts();
+    showMeters(1.0f);
     missileIndicator();
-    backKey();
+    backKey({GMissileBundle, [this] { closeGMissileBundle(); }, MissileBundle, fireController(),
+             BoostBundle, booster()});
     healthBar();
-}
-
-void gui1::showGuidedFiller() {
-    auto* image = imageOf(GuidedFireFiller);
-    if (!image) return;
-    const auto* launcher = GuidedMissile.get();
-    image->setEnabled(launcher && launcher->Ammo != 0);
-}
-
-void gui1::watchOneRemaining() {
-    const std::string scene = world().activeSceneName();
-    if (scene != scenes::Scene2 && scene != scenes::Scene4) return;
-    if (chk2 || world().findGameObjectsWithTag("EnemyJet").size() != 1) return;
-    ZR_INVOKE(OneRemaining, 2.1f);
-    chk2 = true;
-}
-
-bool gui1::missileOffersClosed() const {
-    return !shown(MissileBundle) && !shown(GMissileBundle);
 }
 
 void gui1::completionRule() {
     if (world().findWithTag("EnemyJet") || shown(MF) || flag || !missileOffersClosed()) return;
-    MComp = true;
-    if (world().findWithTag("MissionComplete")) {
-        show(TopBar, false);
-        ZR_INVOKE(dialg, AnnounceDelay);
-    } else {
-        show(MC, true);
-        show(TopBar, false);
-    }
-    flag = true;
-    unlockNextLevel();
+    declareComplete();
 }
 
 void gui1::failureRule() {
@@ -150,58 +95,6 @@ void gui1::failureRule() {
         chk = true;
     }
     flag = true;
-}
-
-void gui1::readouts() {
-    if (CameraSwitch::c) {
-        show(Altmeter, false);
-        show(Speedmeter, false);
-        return;
-    }
-    show(Altmeter, true);
-    show(Speedmeter, true);
-    eng::GameObject* player = world().findWithTag("Player");
-    auto* text = AltitudeText.get();
-    if (!player || !text) return;
-    const int feet = eng::math::truncToInt(player->transform().position().y);
-    text->text = " " + std::to_string(feet) + "ft";
-}
-
-void gui1::missileIndicator() {
-    eng::GameObject* player = world().findWithTag("Player");
-    if (!player) return;
-    // The pods are what the two indicators stand for; the gun alternates nothing.
-    WeaponLauncher* pods = nullptr;
-    for (auto* launcher : player->getComponentsInChildren<WeaponLauncher>()) {
-        if (!pods) pods = launcher;
-        if (launcher->gameObject().compareTag("missilel")) {
-            pods = launcher;
-            break;
-        }
-    }
-    if (!pods) return;
-    if (pods->currentOuter == 0) {
-        setColour(Rmissile, Red);
-        setColour(Lmissile, White);
-    } else if (pods->currentOuter == 1) {
-        setColour(Lmissile, Red);
-        setColour(Rmissile, White);
-    }
-}
-
-void gui1::backKey() {
-    auto* in = eng::Input::of(world());
-    if (!in || !in->getKeyDown(eng::KeyCode::Escape)) return;
-    const ShownOffers offers{GMissileBundle, [this] { closeGMissileBundle(); }, MissileBundle,
-                             fireController(), BoostBundle, booster()};
-    if (closeShownOffer(offers)) return;
-    if (!p) {
-        CameraSwitch::c = false;
-        pause();
-    } else if (Pchk) {
-        unpause();
-        Pchk = false;
-    }
 }
 
 void gui1::healthBar() {
@@ -234,10 +127,6 @@ void gui1::MFsound() {
     if (auto* fire = fireController()) fire->chk = false;
 }
 
-void gui1::OneRemaining() {
-    if (auto* radio = CommandSounds::find(world())) radio->OneTargetRemaining();
-}
-
 eng::Coroutine gui1::completeAds() {
     co_await eng::waitRealtime(0.5);
     AdsAdopter::showCompletedAds();
@@ -251,12 +140,6 @@ eng::Coroutine gui1::failedAds() {
 eng::Coroutine gui1::pauseAds() {
     co_await eng::waitRealtime(0.5);
     AdsAdopter::showPausedAds();
-}
-
-float gui1::starValue() const {
-    const Timer* clock = timer();
-    if (!clock || clock->gameTime <= 0) return 0;
-    return clock->RemainingTime / clock->gameTime;
 }
 
 void gui1::unlockNextLevel() {
@@ -289,13 +172,6 @@ void gui1::unpause() {
     if (auto* tilt = eng::TiltCalibrator::of(world())) tilt->calibrate();
     show(PauseMenu, false);
     show(TopBar, true);
-}
-
-void gui1::mediation() { ZR_INVOKE(timeStop, 0.25f); }
-
-void gui1::timeStop() {
-    freezeGame(time());
-    Pchk = true;
 }
 
 // ---- leaving the level ----------------------------------------------------------------------
@@ -355,89 +231,6 @@ std::string gui1::getLevelNumber() const { return levelNumberText(world().active
 
 void gui1::logLevelEvent(events::LevelMoment moment) const {
     AdsAdopter::logEvent(events::levelEvent(world().activeSceneName(), moment));
-}
-
-// ---- guided missile -------------------------------------------------------------------------
-
-void gui1::dimGuidedFire(float alpha) {
-    if (auto* image = imageOf(GuidedFire)) image->color.a = alpha;
-}
-
-void gui1::refillGuidedButton() {
-    if (auto* filler = Filler.get()) filler->setBool("fill", true);
-    ZR_INVOKE(disFiller, 0.4f);
-}
-
-void gui1::FireGMissile() {
-    const float now = static_cast<float>(time().time);
-    if (!(now > t + GuidedCoolDown)) return;
-    auto* launcher = GuidedMissile.get();
-    if (!launcher) return;
-    if (launcher->Ammo <= 0) {
-        if (!outcomeDeclared()) {
-            freezeGame(time());
-            show(GMissileBundle, true);
-            show(TopBar, false);
-        }
-    } else {
-        launcher->Shoot();
-        stored::spendOne(settings(), keys::GuidedMissile);
-        refillGuidedButton();
-        if (launcher->Ammo == 0) dimGuidedFire(0.5f);
-    }
-    t = now;
-}
-
-void gui1::closeGMissileBundle() {
-    resumeGame(time());
-    auto* launcher = GuidedMissile.get();
-    const int stock = settings().getInt(keys::GuidedMissile);
-    if (launcher) launcher->Ammo = stock;
-    if (stock > 0) {
-        dimGuidedFire(1.0f);
-        refillGuidedButton();
-    }
-    show(GMissileBundle, false);
-    show(TopBar, true);
-}
-
-void gui1::FillAgain() {
-    if (auto* image = imageOf(GuidedFire)) image->setFillAmount(1);
-}
-
-void gui1::disFiller() {
-    if (auto* filler = Filler.get()) filler->setBool("fill", false);
-}
-
-// ---- roll buttons ---------------------------------------------------------------------------
-
-// The jet's roll state machine: the animator under the player that knows the roll parameters
-// (the gear and the flame have animators of their own).
-eng::Animator* gui1::playerRoll() const {
-    eng::GameObject* player = world().findWithTag("Player");
-    if (!player) return nullptr;
-    for (auto* animator : player->getComponentsInChildren<eng::Animator>()) {
-        const auto* c = animator->controller.get();
-        if (!c) continue;
-        for (const auto& parameter : c->parameters)
-            if (parameter.name == "Multiroling") return animator;
-    }
-    return nullptr;
-}
-
-void gui1::leftRole() {
-    if (auto* roll = playerRoll()) roll->setBool("MultirolingN", true);
-}
-
-void gui1::RightRole() {
-    if (auto* roll = playerRoll()) roll->setBool("Multiroling", true);
-}
-
-void gui1::RoleStop() {
-    if (auto* roll = playerRoll()) {
-        roll->setBool("Multiroling", false);
-        roll->setBool("MultirolingN", false);
-    }
 }
 
 } // namespace game
