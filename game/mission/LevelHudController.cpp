@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/combat/WeaponLauncher.h"
 #include "game/flight/CameraSwitch.h"
+#include "game/flight/JetFlight.h"
 #include "game/mission/CommandSounds.h"
 #include "game/mission/Timer.h"
 #include "game/state/Keys.h"
@@ -92,8 +93,9 @@ bool LevelHudController::showMeters(float feetPerUnit) {
     eng::GameObject* player = world().findWithTag("Player");
     auto* text = AltitudeText.get();
     if (player && text) {
-        const int feet = eng::math::truncToInt(player->transform().position().y * feetPerUnit);
-        text->text = " " + std::to_string(feet) + "ft";
+        // The same text the jet writes into its height read-out, so the two never disagree on
+        // the gap between number and unit.
+        text->text = flight::heightReadout(player->transform().position().y * feetPerUnit);
     }
     return true;
 }

@@ -144,7 +144,7 @@ TEST(FlightHud, NoTextOverlapsAnotherTextOrAControl) {
     struct Case {
         const char* scene;
         int frames;
-    } cases[] = {{"flighttest", 60}, {"combattest", 300}};
+    } cases[] = {{"flighttest", 60}, {"combattest", 300}, {"Scene1d", 300}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
         HudLevel level(c.scene);
@@ -169,8 +169,14 @@ TEST(FlightHud, NoTextOverlapsAnotherTextOrAControl) {
             for (std::size_t j = i + 1; j < texts.size(); ++j)
                 EXPECT_FALSE(overlap(texts[i].box, texts[j].box))
                     << describe(texts[i]) << " over " << describe(texts[j]);
+            // The control a text labels, if any: controls stacked on that one (a filler over a
+            // button) carry the same label.
+            const ScreenBox* owner = nullptr;
+            for (const ScreenBox& control : controls)
+                if (isAncestor(*control.object, *texts[i].object)) owner = &control;
             for (const ScreenBox& control : controls) {
                 if (isAncestor(*control.object, *texts[i].object)) continue;
+                if (owner && overlap(owner->box, control.box)) continue;
                 EXPECT_FALSE(overlap(texts[i].box, control.box))
                     << describe(texts[i]) << " over " << describe(control);
             }

@@ -47,7 +47,7 @@ TEST(Gui1, ReadsOutHeightHealthAndWhichPodFiresNext) {
     HudFixture level;
     level.player->transform().setPosition({0, 251.9f, 0});
     level.frame();
-    EXPECT_EQ(level.altitude->text, " 251ft");
+    EXPECT_EQ(level.altitude->text, "251\tft"); // as the jet's own height read-out
     EXPECT_EQ(level.health->fillAmount(), 1.0f);
     EXPECT_EQ(level.right->color, (eng::Color{1, 0, 0, 1})); // pod 0 is next
     EXPECT_EQ(level.left->color, (eng::Color{1, 1, 1, 1}));
