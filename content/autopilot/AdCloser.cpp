@@ -11,6 +11,11 @@ namespace {
 constexpr int kFinger = 91; // a pointer of its own, apart from the drivers' and real fingers
 } // namespace
 
+bool adOnScreen(eng::World& world) {
+    eng::TestAds* ads = eng::TestAds::of(world);
+    return ads && ads->showing();
+}
+
 bool AdCloser::step(eng::World& world) {
     eng::UiSystem* ui = eng::UiSystem::of(world);
     if (tapFrames_ > 0) {

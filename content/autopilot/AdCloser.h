@@ -11,6 +11,9 @@ class World;
 
 namespace content {
 
+// A full-screen ad is up: taps meant for the screen below would land on the ad.
+bool adOnScreen(eng::World& world);
+
 class AdCloser {
   public:
     // True while an ad is on screen or being closed.

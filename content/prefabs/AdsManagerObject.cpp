@@ -25,7 +25,7 @@
 namespace content {
 
 namespace {
-const eng::Color kInk{0.06f, 0.09f, 0.14f, 0.97f};
+const eng::Color kInk{0.06f, 0.09f, 0.14f, 1.0f};
 const eng::Color kBadge{1.0f, 0.82f, 0.2f, 1.0f};
 const eng::Color kSky{0.35f, 0.65f, 1.0f, 1.0f};
 constexpr int kAdsOrder = 1000; // above every canvas of the game

@@ -300,8 +300,16 @@ void TestAds::showCreative(const std::shared_ptr<FullScreen>& ad,
     takeOver(true, showing_->audioWasPaused);
 }
 
-// While a full-screen ad is up it has the screen, the speakers and the controls.
+// While a full-screen ad is up it has the screen, the speakers and the controls, and the game
+// stands still behind it, as a phone pauses the game under a full-screen ad.
 void TestAds::takeOver(bool on, bool& audioWasPaused) {
+    Time& time = world_.time();
+    if (on) {
+        gameTimeScale_ = time.timeScale;
+        time.timeScale = 0;
+    } else {
+        time.timeScale = gameTimeScale_;
+    }
     if (Audio* audio = Audio::of(world_)) {
         if (on) audioWasPaused = audio->paused();
         audio->setPaused(on || audioWasPaused);
@@ -311,6 +319,12 @@ void TestAds::takeOver(bool on, bool& audioWasPaused) {
 
 void TestAds::runClock() {
     if (!showing_) return;
+    // The game asked for another time scale meanwhile (a level leaving resumes the game before
+    // it loads the next scene): that is the scale it gets back when the ad closes.
+    if (Time& time = world_.time(); time.timeScale != 0) {
+        gameTimeScale_ = time.timeScale;
+        time.timeScale = 0;
+    }
     Showing& s = showing_->info;
     s.elapsed = now_ - showing_->openedAt;
     const bool rewardedKind = showing_->ad->rewardedKind();

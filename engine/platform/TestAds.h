@@ -3,8 +3,9 @@
 // initialisation, loads, shows and closes complete on a worker thread of its own after a
 // latency, and every notification is raised on that thread. The game draws what is on screen
 // (the full-screen creative and the banners, see showing() and visibleBanners()); while a
-// full-screen ad is up the game's audio is paused and no key, axis, button or touch-dispatcher
-// event reaches the game — only the ad's own controls take the pointer.
+// full-screen ad is up the game stands still (time scale 0), its audio is paused and no key,
+// axis, button or touch-dispatcher event reaches it — only the ad's own controls take the
+// pointer; real-time waits go on.
 //
 // Latencies count the World's real time, and at the start of every frame the main thread waits
 // until the worker has finished what is due by then, so a run with a fixed step repeats exactly
@@ -167,6 +168,7 @@ class TestAds : public Subsystem, public MobileAds {
     int nextListener_ = 1;
     int responses_ = 0;
     bool windowBackground_ = false;
+    float gameTimeScale_ = 1; // the game's time scale, held at 0 while an ad is up
 };
 
 } // namespace eng

@@ -9,7 +9,6 @@
 #include <thread>
 
 #include "content/prefabs/AdsManagerObject.h"
-#include "content/scenes/Startup.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -35,7 +34,10 @@ using game::AdsManager;
 
 eng::SceneRegistry adScenes() {
     eng::SceneRegistry r;
-    r.add("Startup", content::buildStartup);
+    r.add("First", [](eng::World& w) { // the first scene's part that matters here
+        w.createObject("Main Camera");
+        content::buildAdsManager(w);
+    });
     r.add("Elsewhere", [](eng::World& w) { w.createObject("Main Camera"); });
     return r;
 }
@@ -211,7 +213,7 @@ TEST(AdmobInterstitialTest, CoveredShowRunsInRealTimeWhileTheGameIsFrozen) {
     EXPECT_FALSE(cover->activeSelf());
 }
 
-TEST(AdmobInterstitialTest, WhileAnAdIsUpAudioPausesAndTheGameGetsNoInput) {
+TEST(AdmobInterstitialTest, WhileAnAdIsUpTheGameStandsStillAudioPausesAndGetsNoInput) {
     AdsGame g;
     g.seconds(1.5);
     g.interstitial().showInsterstitialAndAck();
@@ -221,8 +223,13 @@ TEST(AdmobInterstitialTest, WhileAnAdIsUpAudioPausesAndTheGameGetsNoInput) {
     g.seconds(0.1);
     EXPECT_FALSE(g.input->getKey(eng::KeyCode::Escape));
     EXPECT_TRUE(eng::Audio::of(g.world)->paused());
+    EXPECT_EQ(g.world.time().timeScale, 0.0f);
+    g.world.time().timeScale = 1; // a level leaving behind the ad resumes its game
+    g.seconds(0.1);
+    EXPECT_EQ(g.world.time().timeScale, 0.0f);
     g.closeAd();
     EXPECT_FALSE(g.ads->showing());
+    EXPECT_EQ(g.world.time().timeScale, 1.0f);
     EXPECT_TRUE(g.input->getKey(eng::KeyCode::Escape));
     EXPECT_FALSE(eng::Audio::of(g.world)->paused());
 }
