@@ -126,6 +126,17 @@ eng::Renderer& addRenderer(eng::World& world, Window& window) {
     renderer.setSources(renderSources());
     return renderer;
 }
+// The player's render scale: the flag's, which is kept, else the stored one (0: automatic,
+// 1 when none is stored or the stored one is out of range).
+void applyRenderScale(eng::Renderer* renderer, eng::SettingsStore& store,
+                      std::optional<float> fromFlag) {
+    constexpr std::string_view kKey = "video.renderScale";
+    if (fromFlag) store.setFloat(kKey, *fromFlag);
+    if (!renderer) return;
+    const float stored = store.getFloat(kKey, 1.0f);
+    const bool valid = stored == 0.0f || (stored >= 0.25f && stored <= 1.0f);
+    renderer->setRenderScale(valid ? stored : 1.0f);
+}
 } // namespace
 
 std::string defaultDataDir() {
@@ -201,6 +212,7 @@ int runGame(const Options& o, const eng::SceneRegistry& scenes, std::ostream& ou
         world, eng::parseTestAdsMode(o.ads).value_or(eng::TestAdsMode::Test), wo.seed));
     eng::Renderer* renderer = window ? &addRenderer(world, *window) : nullptr;
     if (renderer) renderer->keepLastFrame(!o.screenshot.empty());
+    applyRenderScale(renderer, *store, o.renderScale);
     // Both fonts are read before the first scene, so a damaged installation says so at once.
     for (auto style : {eng::FontStyle::Normal, eng::FontStyle::Bold}) eng::Font::get(style);
     world.loadSceneNow(*world.scenes().byIndex(scene->buildIndex));
@@ -221,6 +233,7 @@ int runGame(const Options& o, const eng::SceneRegistry& scenes, std::ostream& ou
             report["drawCalls"] = renderer->stats().drawCalls;
             report["triangles"] = renderer->stats().triangles;
             report["instances"] = renderer->stats().instances;
+            report["renderScale"] = renderer->renderScale();
         }
         // A stored string need not be UTF-8 (a file edited by hand); the report replaces what
         // is not, rather than failing.

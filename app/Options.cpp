@@ -63,6 +63,14 @@ double fixedDtValue(const std::string& value) {
     return dt;
 }
 
+float renderScaleValue(const std::string& value) {
+    if (value == "auto") return 0.0f;
+    double scale = 0;
+    if (!wholeText(value, scale) || !std::isfinite(scale) || scale < 0.25 || scale > 1)
+        refuse("--render-scale", "expects auto or a share from 0.25 to 1, not " + value);
+    return static_cast<float>(scale);
+}
+
 std::uint64_t seedValue(const std::string& value) {
     std::uint64_t seed = 0;
     if (!wholeText(value, seed))
@@ -125,6 +133,12 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv, std::ostre
         "--seed", [&o](const std::string& v) { o.seed = seedValue(v); },
         "Seed of the random generator, a whole number from 0 to 2^64 - 1")
         ->type_name("N");
+    cli.add_option_function<std::string>(
+        "--render-scale", [&o](const std::string& v) { o.renderScale = renderScaleValue(v); },
+        "Draw the 3D scene at this share of the window's resolution, 0.25 to 1, or auto "
+        "(chosen to hold the frame rate on a software rasteriser); kept for later runs "
+        "(default 1)")
+        ->type_name("S");
     cli.add_option_function<std::string>(
         "--data-dir",
         [&o](const std::string& v) { o.dataDir = nameValue("--data-dir", v, "a directory"); },

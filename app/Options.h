@@ -30,6 +30,8 @@ struct Options {
     std::optional<long> frames;    // run this many frames, then quit
     std::optional<double> fixedDt; // every frame advances exactly this much real time
     std::optional<std::uint64_t> seed;
+    // --render-scale: the 3D scene's share of the window's resolution; 0 chooses automatically.
+    std::optional<float> renderScale;
     std::string dataDir; // empty: the default data directory
     bool listScenes = false;
     bool report = false;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Frame rate and draw calls of the sandbox at 1280x720 on Mesa's software renderer with two
-# render threads, printed as target lines like the benchmark programs':
+# Frame rate and draw calls of the sandbox, and the frame rate of the combat level in a window,
+# at 1280x720 on Mesa's software renderer with two render threads, printed as target lines
+# like the benchmark programs':
 #   target NAME MEASURED LIMIT ok|over
 # Usage: render_targets.sh PATH/TO/zerathon [FRAMES]
 set -uo pipefail
@@ -34,3 +35,18 @@ target() {
 }
 target render.sandbox_fps "$fps" "$min_fps" at-least
 target render.sandbox_draw_calls "$draw_calls" "$max_draw_calls" at-most
+
+# The combat level in a real window on a virtual display, the attack autopilot fighting,
+# the renderer's two threads and the game pinned to two cores, unpaced.
+if command -v xvfb-run >/dev/null && command -v taskset >/dev/null; then
+  report=$(LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=llvmpipe LP_NUM_THREADS=2 \
+    xvfb-run -a -s "-screen 0 1280x720x24" taskset -c 0,1 "$game" --scene combattest \
+    --autopilot attack --size 1280x720 --frames "$frames" --fixed-dt 0.0166667 --report \
+    --data-dir "$data/level" 2>/dev/null | tail -n 1)
+  level_fps=$(field fps)
+  if [ -n "$level_fps" ]; then
+    target render.level_fps_window "$level_fps" 90 at-least
+  else
+    echo "render_targets: the windowed combat level printed no report" >&2
+  fi
+fi

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FrameTarget.h"
+#include "engine/render/SceneBuffer.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/GpuCache.h"
 #include "engine/render/Light.h"
@@ -60,6 +62,7 @@ struct Renderer::Gl {
     GlProgram ui{"ui", shaders::uiVertex, shaders::uiFragment};
     GpuCache cache;
     FrameTarget target;
+    SceneBuffer scene;
     GLuint instanceBuffer = 0;
     GLuint emptyVao = 0; // the sun's corners come from gl_VertexID
     GLuint skyVao = 0, skyVertices = 0, skyIndices = 0;
@@ -175,14 +178,40 @@ bool clearsWholeFrame(const Camera& cam) {
 }
 } // namespace
 
+// Chooses the frame's scale and binds where the scene is drawn: the window's target at full
+// scale, else the smaller scene buffer (without multisampling, which a smaller scene replaces).
+void Renderer::beginScene(int w, int h) {
+    frameStarted_ = std::chrono::steady_clock::now();
+    if (!software_) software_ = softwareRasteriser();
+    if (samples_ < 0) samples_ = *software_ ? 0 : 4;
+    frameScale_ = scale_.automatic() && !*software_ ? 1.0f : scale_.scale();
+    const int sw = std::max(1, static_cast<int>(std::lround(float(w) * frameScale_)));
+    const int sh = std::max(1, static_cast<int>(std::lround(float(h) * frameScale_)));
+    scaled_ = frameScale_ < 1.0f && (sw < w || sh < h);
+    gl_->target.ensure(w, h, scaled_ ? 0 : samples_);
+    if (scaled_ && gl_->scene.ensure(sw, sh)) {
+        gl_->scene.bindForDrawing();
+        return;
+    }
+    scaled_ = false;
+    frameScale_ = 1.0f;
+    gl_->scene.release();
+    gl_->target.bindForDrawing();
+}
+
+// The scene stretched over the window; the HUD then draws at full resolution.
+void Renderer::endScene() {
+    FrameTarget& target = gl_->target;
+    if (scaled_) gl_->scene.upscaleInto(0, target.width(), target.height());
+    else target.bindForDrawing();
+}
+
 void Renderer::render(World& world) {
     building_ = {};
     current_.reset();
     int w = 0, h = 0;
     surface_.drawableSize(w, h);
-    if (samples_ < 0) samples_ = softwareRasteriser() ? 0 : 4;
-    gl_->target.ensure(w, h, samples_);
-    gl_->target.bindForDrawing();
+    beginScene(w, h);
 
     std::vector<Camera*> cams;
     for (Camera* c : world.findObjectsOfType<Camera>())
@@ -219,7 +248,7 @@ void Renderer::render(World& world) {
 void Renderer::present(World& world) {
     FrameTarget& target = gl_->target;
     if (!target.width()) return;
-    target.bindForDrawing();
+    endScene();
     if (sources_.drawList)
         if (const DrawList* list = sources_.drawList(world)) drawUi(*list);
     target.resolveAndShow();
@@ -231,6 +260,9 @@ void Renderer::present(World& world) {
     }
     surface_.swapBuffers();
     stats_ = building_;
+    scale_.frameDrawn(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
+                                                                frameStarted_)
+                          .count());
     if (++gl_->framesSinceSweep >= 120) {
         gl_->cache.sweep();
         std::erase_if(bounds_, [](const auto& kv) { return kv.second.source.expired(); });
@@ -283,7 +315,8 @@ void Renderer::drawCamera(World& world, Camera& cam) {
     const float rx = std::clamp(cam.rect.x, 0.0f, 1.0f), ry = std::clamp(cam.rect.y, 0.0f, 1.0f);
     const float rw = std::clamp(cam.rect.z, 0.0f, 1.0f - rx);
     const float rh = std::clamp(cam.rect.w, 0.0f, 1.0f - ry);
-    const float tw = static_cast<float>(target.width()), th = static_cast<float>(target.height());
+    const float tw = static_cast<float>(scaled_ ? gl_->scene.width() : target.width());
+    const float th = static_cast<float>(scaled_ ? gl_->scene.height() : target.height());
     const auto x = static_cast<GLint>(std::lround(rx * tw));
     const auto y = static_cast<GLint>(std::lround(ry * th));
     const auto vw = static_cast<GLsizei>(std::lround(rw * tw));

@@ -4,7 +4,9 @@
 // the frame's 2D draw list on top. Only windowed and offscreen runs create one; it needs a
 // current GL context for its whole life.
 
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -16,6 +18,7 @@
 #include "engine/render/FrameSources.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/RenderQueue.h"
+#include "engine/render/RenderScale.h"
 #include "engine/render/RenderSettings.h"
 
 namespace eng {
@@ -72,11 +75,20 @@ public:
     std::vector<std::uint8_t> lastFrame(int& width, int& height) const;
     void keepLastFrame(bool keep) { keepLastFrame_ = keep; }
 
+    // The share of the window's resolution the 3D scene is drawn at, upscaled with a smoothing
+    // filter under a HUD drawn at full resolution. 1 by default; 0 chooses: on a software
+    // rasteriser the scale moves to hold the frame rate, on graphics hardware it stays 1.
+    void setRenderScale(float scale) { scale_.set(scale); }
+    // The scale of the last frame drawn.
+    float renderScale() const { return frameScale_; }
+
     void render(World& world) override;
     void present(World& world) override;
 
 private:
     struct Gl;
+    void beginScene(int width, int height);
+    void endScene();
     void drawCamera(World& world, Camera& cam);
     void collectMeshes(World& world);
     void cullMeshes(const Camera& cam, const Mat4& viewProj);
@@ -91,6 +103,11 @@ private:
     RenderSurface& surface_;
     int samples_;
     bool keepLastFrame_ = false;
+    std::optional<bool> software_;
+    RenderScale scale_{};
+    float frameScale_ = 1.0f;
+    bool scaled_ = false;
+    std::chrono::steady_clock::time_point frameStarted_;
     std::vector<std::uint8_t> kept_;
     int keptWidth_ = 0, keptHeight_ = 0;
     RenderSettings settings_;

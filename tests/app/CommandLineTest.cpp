@@ -32,6 +32,18 @@ TEST(CommandLine, ReportIsOneJsonObjectOnTheLastLine) {
     EXPECT_TRUE(fs::exists(d / "data" / "settings.db"));
 }
 
+TEST(CommandLine, TheRenderScaleFlagIsKeptUnderItsOwnSettingForLaterRuns) {
+    TempDir d;
+    const auto settingAfter = [&](const std::string& flags) {
+        RunResult r = runGame("--headless --frames 1 --report " + flags + " " + dataDir(d));
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        return nlohmann::json::parse(r.outLines().back())["settings"]["video.renderScale"];
+    };
+    EXPECT_NEAR(settingAfter("--render-scale 0.6").get<double>(), 0.6, 1e-6);
+    EXPECT_NEAR(settingAfter("").get<double>(), 0.6, 1e-6);
+    EXPECT_EQ(settingAfter("--render-scale auto").get<double>(), 0.0);
+}
+
 TEST(CommandLine, BadInputNamesTheCulpritExitsTwoAndWritesNothing) {
     struct Case {
         std::string args, named;
@@ -59,6 +71,10 @@ TEST(CommandLine, BadInputNamesTheCulpritExitsTwoAndWritesNothing) {
         {"--headless --scene ''", "--scene"},
         {"--screenshot ''", "--screenshot"},
         {"--headless --autopilot ''", "--autopilot"},
+        {"--headless --render-scale 0.1", "0.1"},
+        {"--headless --render-scale 2", "2"},
+        {"--headless --render-scale nan", "nan"},
+        {"--headless --render-scale half", "half"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args);

@@ -37,7 +37,8 @@ bool haveXvfb() {
 RgbImage shotOfSandbox(const std::string& env) {
     TempDir d;
     const fs::path shot = d / "out.png";
-    RunResult r = runGame("--scene sandbox --frames 240 --fixed-dt 0.0166667 --screenshot '" +
+    RunResult r = runGame("--scene sandbox --frames 240 --fixed-dt 0.0166667 --render-scale 1 "
+                          "--screenshot '" +
                               shot.string() + "' --report --data-dir '" + (d / "data").string() +
                               "'",
                           env);
