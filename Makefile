@@ -1,5 +1,5 @@
 # The two commands of the README: `make play` and `make test`.
-.PHONY: setup play test bench test-asan test-tsan test-clang build-release build-debug clean
+.PHONY: setup play test bench test-asan test-tsan test-clang fuzz build-release build-debug clean
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # Until the front-end screens exist, play starts in the flight level.
@@ -42,6 +42,15 @@ test-clang: setup
 	cmake --preset clang
 	cmake --build --preset clang -j $(JOBS)
 	ctest --preset clang -j $(JOBS)
+
+# Each fuzz target for FUZZ_RUNS runs from its corpus in fuzz/corpus (clang, libFuzzer and
+# the sanitizers, in build/fuzz).
+FUZZ_RUNS ?= 20000
+FUZZ_TARGETS = store font wav options
+fuzz: setup
+	cmake --preset fuzz
+	cmake --build --preset fuzz --target fuzzers -j $(JOBS)
+	@for t in $(FUZZ_TARGETS); do fuzz/run.sh build/fuzz/fuzz $$t $(FUZZ_RUNS) || exit 1; done
 
 bench: build-release
 	./build/release/bench/run_benchmarks.sh ./build/release/bench

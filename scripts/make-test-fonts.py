@@ -5,6 +5,7 @@ Each font has a box-shaped .notdef glyph and one simple outline per mapped code 
   Tiny.ttf      printable ASCII, Latin-1 and the extras the game bakes (a complete font)
   NoTilde.ttf   printable ASCII but '~' and nothing else (like a symbol font: most of what
                 the game bakes is missing, and the first missing glyph comes late in its range)
+  Wide.ttf      as Tiny.ttf, but 'W' is thirty em wide (wider than a small atlas at 16 px)
 Run from the top of the source tree; the files are checked in, so this only needs running
 when they are to change.
 """
@@ -46,10 +47,10 @@ def box(x0, y0, x1, y1):
     return [(x0, y0), (x0, y1), (x1, y1), (x1, y0)]
 
 
-def glyph_for(i):
+def glyph_for(i, width=400):
     # A bar whose height varies with the glyph, with a hole for every third one.
     top = 300 + (i * 37) % 400
-    outer = box(50, 0, 450, top)
+    outer = box(50, 0, 50 + width, top)
     return simple_glyph([outer, list(reversed(box(150, 100, 350, top - 100)))] if i % 3 == 0
                         else [outer])
 
@@ -69,12 +70,13 @@ def cmap_format4(mapping):
     return struct.pack(">HHHHI", 0, 1, 3, 1, 12) + sub
 
 
-def font(codepoints):
+def font(codepoints, wide=()):
     glyphs = [simple_glyph([box(50, 0, 550, 700), list(reversed(box(100, 50, 500, 650)))])]
     mapping = {}
     for cp in codepoints:
         mapping[cp] = len(glyphs)
-        glyphs.append(b"" if cp in (0x20, 0xA0) else glyph_for(len(glyphs)))
+        width = 30000 if cp in wide else 400
+        glyphs.append(b"" if cp in (0x20, 0xA0) else glyph_for(len(glyphs), width))
     glyf = b"".join(glyphs)
     offsets = [0]
     for g in glyphs:
@@ -109,8 +111,11 @@ def font(codepoints):
 def main():
     where = sys.argv[1] if len(sys.argv) > 1 else "tests/engine/ui/fonts"
     ascii_ = list(range(0x20, 0x7F))
+    complete = ascii_ + list(range(0xA0, 0x100)) + EXTRAS
     with open(where + "/Tiny.ttf", "wb") as f:
-        f.write(font(ascii_ + list(range(0xA0, 0x100)) + EXTRAS))
+        f.write(font(complete))
+    with open(where + "/Wide.ttf", "wb") as f:
+        f.write(font(complete, wide=[ord("W")]))
     with open(where + "/NoTilde.ttf", "wb") as f:
         f.write(font([c for c in ascii_ if c != 0x7E]))
 

@@ -3,6 +3,9 @@
 #include <SDL.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
@@ -33,6 +36,27 @@ namespace {
 AudioClipPtr fail(const std::string& name, const std::string& why) {
     log::error("cannot load sound " + name + ": " + why);
     return nullptr;
+}
+
+std::uint32_t le32(std::span<const std::uint8_t> b, std::size_t at) {
+    return std::uint32_t(b[at]) | std::uint32_t(b[at + 1]) << 8 | std::uint32_t(b[at + 2]) << 16 |
+           std::uint32_t(b[at + 3]) << 24;
+}
+
+// SDL allocates each chunk at the size its header claims before reading it, so a few bytes
+// claiming gigabytes would take them: every chunk must lie within the file.
+std::string chunkProblem(std::span<const std::uint8_t> b) {
+    if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) != 0 || std::memcmp(b.data() + 8, "WAVE", 4) != 0)
+        return "not a RIFF/WAVE file";
+    for (std::size_t at = 12; at < b.size();) {
+        if (b.size() - at < 8) return "the file ends inside a chunk header";
+        const std::string id(reinterpret_cast<const char*>(b.data() + at), 4);
+        const std::uint32_t size = le32(b, at + 4);
+        if (size > b.size() - at - 8)
+            return "chunk \"" + id + "\" claims " + std::to_string(size) + " bytes, past the end of the file";
+        at += 8 + std::size_t(size) + (size & 1);
+    }
+    return {};
 }
 
 // SDL parses the file (PCM, float, ADPCM...) and converts it to float at its own rate; the
@@ -67,15 +91,26 @@ AudioClipPtr load(SDL_RWops* rw, const std::string& name, const std::string& lab
     return std::make_shared<AudioClip>(name, spec.channels, spec.freq, std::move(samples));
 }
 
+AudioClipPtr decode(std::span<const std::uint8_t> bytes, const std::string& name, const std::string& label) {
+    if (std::string why = chunkProblem(bytes); !why.empty()) return fail(label, why);
+    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+        return fail(label, "the file is too large");
+    return load(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), name, label);
+}
+
 } // namespace
 
 AudioClipPtr loadWav(const std::filesystem::path& path) {
     // Clips are known by their file name without extension ("NiceShot"), errors by the path.
-    return load(SDL_RWFromFile(path.string().c_str(), "rb"), path.stem().string(), path.string());
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return fail(path.string(), "cannot be read");
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                          std::istreambuf_iterator<char>()};
+    return decode(bytes, path.stem().string(), path.string());
 }
 
 AudioClipPtr decodeWav(std::span<const std::uint8_t> bytes, const std::string& name) {
-    return load(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), name, name);
+    return decode(bytes, name, name);
 }
 
 } // namespace eng

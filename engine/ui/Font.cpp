@@ -91,15 +91,26 @@ struct Ranges {
     }
 };
 
-// Packs every range into a w x h coverage map. Each range is packed on its own: the packer
-// stands a missing glyph in for the later missing ones by its index within one range, which
-// only holds within the range it came from.
+// Packs every range into a w x h coverage map; false when a glyph does not fit. Each range is
+// packed on its own: the packer stands a missing glyph in for the later missing ones by its
+// index within one range, which only holds within the range it came from. The packer also
+// places a glyph wider or taller than the whole map (drawing it past the map's end), so such
+// a glyph is refused here first.
 bool packInto(const unsigned char* data, Ranges& r, int w, int h, std::vector<unsigned char>& alpha) {
     alpha.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
+    stbtt_fontinfo info;
+    stbtt_InitFont(&info, data, 0);
     stbtt_pack_context pc;
     if (!stbtt_PackBegin(&pc, alpha.data(), w, h, 0, 1, nullptr)) return false;
     bool ok = true;
-    for (auto& range : r.ranges) ok = stbtt_PackFontRanges(&pc, data, 0, &range, 1) != 0 && ok;
+    for (auto& range : r.ranges) {
+        std::vector<stbrp_rect> rects(static_cast<std::size_t>(range.num_chars));
+        const int n = stbtt_PackFontRangesGatherRects(&pc, &info, &range, 1, rects.data());
+        for (const stbrp_rect& rect : rects) ok = ok && rect.w <= w && rect.h <= h;
+        if (!ok) break;
+        stbtt_PackFontRangesPackRects(&pc, rects.data(), n);
+        ok = stbtt_PackFontRangesRenderIntoRects(&pc, &info, &range, 1, rects.data()) != 0;
+    }
     stbtt_PackEnd(&pc);
     return ok;
 }

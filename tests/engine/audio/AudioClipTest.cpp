@@ -108,3 +108,31 @@ TEST(WavLoader, MissingOrDamagedFilesGiveNullAndOneErrorLine) {
     EXPECT_NE(log.texts(LogLevel::Error)[0].find("/nonexistent/dir/Missing.wav"),
               std::string::npos);
 }
+
+// A chunk's size comes from its header; a few bytes claiming gigabytes must not get them.
+TEST(WavLoader, AChunkClaimingMoreThanTheFileHoldsIsRefused) {
+    const auto good = wavBytes(1, 1, 22050, std::vector<std::int16_t>(16, 1000));
+    auto hugeData = good, hugeFormat = good;
+    const std::uint32_t huge = 0xC2C20020;
+    std::memcpy(hugeData.data() + 40, &huge, 4);
+    std::memcpy(hugeFormat.data() + 16, &huge, 4);
+    for (const auto& [name, bytes] : {std::pair{"data", hugeData}, std::pair{"fmt ", hugeFormat}}) {
+        LogCapture log;
+        EXPECT_EQ(decodeWav(bytes, "Huge"), nullptr) << name;
+        ASSERT_EQ(log.texts(LogLevel::Error).size(), 1u) << name;
+        EXPECT_NE(log.texts(LogLevel::Error)[0].find(std::string("chunk \"") + name + "\" claims " +
+                                                     std::to_string(huge) + " bytes"),
+                  std::string::npos)
+            << log.texts(LogLevel::Error)[0];
+    }
+}
+
+// Chunks the loader does not use, odd-sized ones padded to an even length, are stepped over.
+TEST(WavLoader, ReadsPastAnOddSizedChunkBeforeTheData) {
+    auto bytes = wavBytes(1, 1, 22050, std::vector<std::int16_t>{100, 200, 300});
+    const std::uint8_t list[] = {'L', 'I', 'S', 'T', 3, 0, 0, 0, 'a', 'b', 'c', 0};
+    bytes.insert(bytes.begin() + 36, std::begin(list), std::end(list));
+    AudioClipPtr clip = decodeWav(bytes, "padded");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->frames(), 3);
+}

@@ -56,6 +56,21 @@ TEST(Font, ACompleteFontBakesEveryCodePointAsItsOwnGlyph) {
     EXPECT_NE(atlas.texture, nullptr);
 }
 
+// At 16 px the thirty-em 'W' is wider than the first 256 px atlas, which holds every other
+// glyph: the atlas grows, and every glyph lies inside it.
+TEST(Font, AGlyphWiderThanTheAtlasGrowsItRatherThanSpillingOut) {
+    std::string why;
+    auto font = load(fontFile("Wide.ttf"), why);
+    ASSERT_NE(font, nullptr) << why;
+    const FontAtlas& atlas = font->atlas(16);
+    ASSERT_NE(atlas.texture, nullptr);
+    EXPECT_GT(atlas.texture->width, 480);
+    for (const auto& [cp, g] : atlas.glyphs) {
+        EXPECT_TRUE(g.uv.x >= 0 && g.uv.y >= 0 && g.uv.z <= 1 && g.uv.w <= 1) << "U+" << std::hex << cp;
+    }
+    EXPECT_NEAR(atlas.glyphs.at('W').box.z - atlas.glyphs.at('W').box.x, 30000 * 16 / 1000.0f, 2);
+}
+
 TEST(Font, BytesThatAreNotAUsableFontAreRefusedWithAReason) {
     const std::vector<unsigned char> tiny = fontFile("Tiny.ttf");
     const struct {
