@@ -33,7 +33,7 @@ TSAN_RUN = TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" ./build/tsan/a
 test-tsan: setup
 	cmake --preset tsan
 	cmake --build --preset tsan -j $(JOBS) --target content_tests platform_tests zerathon
-	TSAN_OPTIONS=halt_on_error=1 ./build/tsan/tests/content_tests --gtest_filter='Ads*:Admob*:Zentri*:OnMain*'
+	TSAN_OPTIONS=halt_on_error=1 ./build/tsan/tests/content_tests --gtest_filter='Ads*:Admob*:Zentri*:OnMain*:SkipByVideo*'
 	TSAN_OPTIONS=halt_on_error=1 ./build/tsan/tests/platform_tests --gtest_filter='TestAds*'
 	$(TSAN_RUN) --frames 1500
 
