@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "content/prefabs/Flares.h"
 #include "content/prefabs/JetCatalogue.h"
 #include "content/prefabs/JetModel.h"
 #include "engine/anim/Animator.h"
@@ -25,8 +26,10 @@ namespace {
 
 using eng::Vec3;
 
+} // namespace
+
 // A short orange fireball and dark smoke puff, left behind where the jet dies.
-eng::Prefab deathEffect() {
+eng::Prefab enemyJetDeathEffect() {
     return {"Enemy Jet Explosion", [](eng::World& world) -> eng::GameObject& {
                 eng::GameObject& fx = world.createObject("Enemy Jet Explosion");
                 auto& fire = fx.addComponent<eng::ParticleSystem>();
@@ -50,6 +53,8 @@ eng::Prefab deathEffect() {
             }};
 }
 
+namespace {
+
 // The jinking box in the carrier's space: wide sideways, and kept well above the carrier's
 // floor so a level that flies carriers at 40 or more never puts a jet into the ground.
 void setUpJinking(game::EnemyJetAI& ai) {
@@ -67,6 +72,14 @@ void foldGear(eng::GameObject& model) {
 }
 
 } // namespace
+
+eng::GameObject& buildEnemyJetModel(eng::World& world, JetKind kind, eng::Transform& parent) {
+    eng::GameObject& model = buildEnemyJet(world, kind);
+    model.transform().setParent(&parent, false);
+    foldGear(model);
+    model.addComponent<eng::Animator>().controller = jetRollController(1.0f);
+    return model;
+}
 
 EnemyJet buildEnemyJetCarrier(eng::World& world, JetKind kind, eng::GameObject* player) {
     EnemyJet e;
@@ -99,16 +112,13 @@ EnemyJet buildEnemyJetCarrier(eng::World& world, JetKind kind, eng::GameObject* 
     if (eng::PhysicsWorld* physics = eng::PhysicsWorld::of(world))
         physics->ignoreCollision(core, hull);
     e.damage = &e.jet->addComponent<game::DamageManager>();
-    e.damage->Effect = deathEffect();
+    e.damage->Effect = enemyJetDeathEffect();
 
-    e.model = &buildEnemyJet(world, kind);
-    e.model->transform().setParent(&e.jet->transform(), false);
-    foldGear(*e.model);
-    auto& roll = e.model->addComponent<eng::Animator>();
-    roll.controller = jetRollController(1.0f);
+    e.model = &buildEnemyJetModel(world, kind, e.jet->transform());
 
+    addFlares(world, *e.jet);
     e.ai = &e.jet->addComponent<game::EnemyJetAI>();
-    e.ai->jet = &roll;
+    e.ai->jet = e.model->getComponent<eng::Animator>();
     setUpJinking(*e.ai);
     return e;
 }

@@ -9,6 +9,7 @@
 
 namespace eng {
 class GameObject;
+class Transform;
 class World;
 struct Prefab;
 } // namespace eng
@@ -35,6 +36,11 @@ struct EnemyJet {
 // Builds one enemy jet at the origin, flying along +z; `player` (may be null) is whom it keeps
 // ahead of. Call inside a build scope and place the carrier afterwards.
 EnemyJet buildEnemyJetCarrier(eng::World& world, JetKind kind, eng::GameObject* player);
+
+// An enemy jet's model under `parent`: gear folded, with its roll animator.
+eng::GameObject& buildEnemyJetModel(eng::World& world, JetKind kind, eng::Transform& parent);
+// The fireball and smoke left where an enemy jet dies.
+eng::Prefab enemyJetDeathEffect();
 
 // The same as a template; each copy keeps ahead of the object tagged "Player" when it is made.
 eng::Prefab enemyJetPrefab(JetKind kind);

@@ -1,5 +1,6 @@
 #include "content/prefabs/Weapons.h"
 
+#include "content/meshes/DefenceMeshes.h"
 #include "content/meshes/MeshBuilder.h"
 #include "content/prefabs/Radio.h"
 #include "content/sounds/SoundKit.h"
@@ -10,6 +11,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/combat/Bullet.h"
 #include "game/combat/Damage.h"
 #include "game/combat/Explosion.h"
 #include "game/combat/ExplosionObject.h"
@@ -83,27 +85,34 @@ eng::GameObject& projectile(eng::World& w, const char* name, const char* tag, in
     return g;
 }
 
-eng::GameObject& buildBullet(eng::World& w, bool playerShot) {
+eng::GameObject& buildRound(eng::World& w, const RoundSpec& spec) {
     eng::BuildScope scope(w);
     // Rounds share a layer: a stream of them would otherwise be swept against itself.
-    eng::GameObject& g = projectile(w, "Bullet", "Bullet", kRoundsLayer, 0.05f, 0.3f, playerShot);
+    eng::GameObject& g = projectile(w, "Bullet", "Bullet", kRoundsLayer, 0.05f, 0.3f, spec.playerShot);
     auto& mover = g.addComponent<game::MoverBullet>();
-    mover.Lifetime = 2;
-    mover.Speed = mover.SpeedMax = 600;
-    static_cast<game::DamageBase&>(g.addComponent<game::Damage>()).Damage = 10;
+    mover.Lifetime = static_cast<int>(spec.lifetime);
+    mover.Speed = mover.SpeedMax = spec.speed;
+    auto& damage = g.addComponent<game::Damage>();
+    static_cast<game::DamageBase&>(damage).Damage = spec.damage;
+    if (spec.flak) {
+        damage.TimeActive = spec.lifetime * 0.8f;
+        damage.RandomTimeActive = true;
+        damage.Effect = flakBurstPrefab();
+        damage.LifeTimeEffect = 2.5f;
+    }
     auto& tracer = g.addComponent<eng::TrailRenderer>();
-    tracer.time = 0.06f;
-    tracer.startWidth = 0.25f;
-    tracer.endWidth = 0.05f;
+    tracer.time = spec.tracerTime;
+    tracer.startWidth = spec.tracerWidth;
+    tracer.endWidth = spec.tracerWidth * 0.2f;
     tracer.startColor = {1.0f, 0.85f, 0.4f, 1.0f};
     tracer.endColor = {1.0f, 0.5f, 0.1f, 0.0f};
     tracer.blend = eng::BlendMode::Additive;
     return g;
 }
 
-eng::GameObject& buildMissile(eng::World& w, bool playerShot) {
+eng::GameObject& buildMissile(eng::World& w, const MissileSpec& spec) {
     eng::BuildScope scope(w);
-    eng::GameObject& g = projectile(w, "Missile", "missile", kMissileLayer, 80, 0.5f, playerShot);
+    eng::GameObject& g = projectile(w, "Missile", spec.tag.c_str(), kMissileLayer, 80, 0.5f, spec.playerShot);
     auto& renderer = g.addComponent<eng::MeshRenderer>();
     renderer.mesh = missileMesh();
     auto& mover = g.addComponent<game::MoverMissile>();
@@ -112,12 +121,16 @@ eng::GameObject& buildMissile(eng::World& w, bool playerShot) {
     mover.SpeedMax = 15000;
     mover.SpeedMult = 6000;
     mover.Noise = eng::Vec3(1.5f);
-    mover.Damping = 3;
+    mover.Damping = spec.damping;
     mover.LifeTime = 6;
+    if (!spec.seeks.empty()) {
+        mover.Seeker = true;
+        mover.TargetTag = {spec.seeks};
+    }
     auto& dmg = g.addComponent<game::Damage>();
-    static_cast<game::DamageBase&>(dmg).Damage = 60;
+    static_cast<game::DamageBase&>(dmg).Damage = spec.damage;
     dmg.Explosive = true;
-    dmg.ExplosionRadius = 20;
+    dmg.ExplosionRadius = spec.radius;
     dmg.ExplosionForce = 1000;
     dmg.Effect = explosionPrefab();
     dmg.LifeTimeEffect = 3;
@@ -128,6 +141,49 @@ eng::GameObject& buildMissile(eng::World& w, bool playerShot) {
     smoke.endWidth = 3.0f;
     smoke.startColor = {0.9f, 0.9f, 0.9f, 0.7f};
     smoke.endColor = {0.6f, 0.6f, 0.6f, 0.0f};
+    return g;
+}
+
+// Bombs fall under gravity from the push their rack gives them; a bomb that lands bursts into
+// a small blast and wrecks the crates it falls on.
+eng::GameObject& buildBomb(eng::World& w) {
+    eng::BuildScope scope(w);
+    eng::GameObject& g = w.createObject("Bomb");
+    g.setTag("Bullet");
+    g.layer = kMissileLayer;
+    keepShotsApart(w);
+    auto& body = g.addComponent<eng::RigidBody>();
+    body.mass = 250;
+    body.drag = 0.05f;
+    g.addComponent<eng::SphereCollider>().radius = 0.4f;
+    g.addComponent<eng::MeshRenderer>().mesh = bombMesh();
+    g.addComponent<game::Bullet>().miniExplosion = miniExplosionPrefab();
+    return g;
+}
+
+eng::GameObject& buildMiniExplosion(eng::World& w) {
+    eng::BuildScope scope(w);
+    eng::GameObject& g = w.createObject("Mini Explosion");
+    g.setTag("Particle");
+    burst(g, 24, 12, 3, {1.0f, 0.65f, 0.2f, 1.0f}, 0.6f).blend = eng::BlendMode::Additive;
+    eng::GameObject& smoke = w.createObject("Smoke", &g.transform());
+    smoke.setTag("Particle");
+    burst(smoke, 12, 4, 5, {0.3f, 0.28f, 0.25f, 0.8f}, 0.9f).blend = eng::BlendMode::Alpha;
+    auto& blast = g.addComponent<game::Explosion>();
+    blast.Force = 500;
+    blast.Radius = 10;
+    blast.Sounds = {soundKit().explosion};
+    return g;
+}
+
+eng::GameObject& buildFlakBurst(eng::World& w) {
+    eng::BuildScope scope(w);
+    eng::GameObject& g = w.createObject("Flak");
+    g.setTag("Particle");
+    burst(g, 6, 6, 3, {1.0f, 0.7f, 0.3f, 1.0f}, 0.25f).blend = eng::BlendMode::Additive;
+    eng::GameObject& smoke = w.createObject("Smoke", &g.transform());
+    smoke.setTag("Particle");
+    burst(smoke, 10, 3, 6, {0.16f, 0.15f, 0.15f, 0.85f}, 2.2f).blend = eng::BlendMode::Alpha;
     return g;
 }
 
@@ -194,12 +250,17 @@ eng::ParticleSystem& burst(eng::GameObject& g, int count, float speed, float siz
     return p;
 }
 
-eng::Prefab gunBulletPrefab(bool playerShot) {
-    return {"Bullet", [playerShot](eng::World& w) -> eng::GameObject& { return buildBullet(w, playerShot); }};
+eng::Prefab gunBulletPrefab(bool playerShot) { return roundPrefab(RoundSpec{.playerShot = playerShot}); }
+eng::Prefab roundPrefab(const RoundSpec& spec) {
+    return {"Bullet", [spec](eng::World& w) -> eng::GameObject& { return buildRound(w, spec); }};
 }
-eng::Prefab missilePrefab(bool playerShot) {
-    return {"Missile", [playerShot](eng::World& w) -> eng::GameObject& { return buildMissile(w, playerShot); }};
+eng::Prefab missilePrefab(bool playerShot) { return missilePrefab(MissileSpec{.playerShot = playerShot}); }
+eng::Prefab missilePrefab(const MissileSpec& spec) {
+    return {"Missile", [spec](eng::World& w) -> eng::GameObject& { return buildMissile(w, spec); }};
 }
+eng::Prefab flakBurstPrefab() { return {"Flak", buildFlakBurst}; }
+eng::Prefab bombPrefab() { return {"Bomb", buildBomb}; }
+eng::Prefab miniExplosionPrefab() { return {"Mini Explosion", buildMiniExplosion}; }
 eng::Prefab explosionPrefab() { return {"Explosion", buildExplosion}; }
 eng::Prefab debrisPrefab() { return {"Debris", buildDebris}; }
 eng::Prefab muzzleFlashPrefab() { return {"MuzzleFlash", buildMuzzleFlash}; }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "engine/render/Camera.h"
 #include "engine/ui/Gui.h"
@@ -114,7 +115,17 @@ void pointer::onGUI() {
         const float half = MarkerSize / 2.0f * H;
         eng::Gui::drawTexture({s.x - half, H - s.y - half, MarkerSize * H, MarkerSize * H},
                               IndicatorTex);
+        if (ShowDistance) drawDistance(*enemy, s, H);
     }
+}
+
+void pointer::drawDistance(const eng::GameObject& enemy, const eng::Vec3& s, float H) {
+    const eng::GameObject* player = gameObject().world().findWithTag(PlayerTag);
+    if (!player) return;
+    const float d = glm::distance(player->transform().position(), enemy.transform().position());
+    const float below = H - s.y + MarkerSize / 2.0f * H;
+    eng::Gui::label({s.x - 80, below, 160, 28},
+                    std::to_string(static_cast<long>(std::floor(d))) + " m", DistanceStyle);
 }
 
 } // namespace game

@@ -10,6 +10,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/World.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Gui.h"
 
 namespace eng {
 class Camera;
@@ -30,6 +31,9 @@ public:
     std::string EnemyTag;
     eng::Vec3 indicatrPos{0.0f}; // screen position of the last marker
     eng::TexturePtr IndicatorTex;
+    // Writes the distance from the player's jet under each marker.
+    bool ShowDistance = false;
+    eng::GuiStyle DistanceStyle;
 
     void lateUpdate() override;
     void onGUI() override;
@@ -47,6 +51,7 @@ private:
     bool hidden() const;
     std::vector<eng::GameObject*> enemies() const;
     eng::Image& nextArrow();
+    void drawDistance(const eng::GameObject& enemy, const eng::Vec3& s, float height);
     void trimPool();
 };
 
