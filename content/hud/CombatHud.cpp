@@ -128,7 +128,9 @@ CombatHud addCombatHud(eng::World& world, eng::GameObject& hudRoot, eng::GameObj
     overlay.scaleFactor = 1;
     overlay.sortOrder = -1; // under the flight HUD's buttons
     hud.indicators = &addIndicators(world, overlay.transform());
-    hud.crosshair = &addCrosshair(world, overlay.transform(), playerJet);
+    // A level HUD that brings its own gun sight keeps it.
+    hud.crosshair = world.findWithTag("Crosshair");
+    if (!hud.crosshair) hud.crosshair = &addCrosshair(world, overlay.transform(), playerJet);
     addLockOn(hudRoot, playerJet);
     hud.radarOffPanel = &addRadarSwitch(world, hudRoot.transform());
     return hud;

@@ -6,7 +6,7 @@
 //
 // The corner radar with its sweeping beam (enemy jets red, ground defences orange), red arrows
 // on the screen edge toward enemy jets out of view and markers with their distance over those
-// in view, the gun sight where the nose points, the missile seeker's lock-on boxes and tone,
+// in view, the gun sight where the nose points (unless the HUD has a sight of its own), the missile seeker's lock-on boxes and tone,
 // and the RADAR switch with its panel.
 
 namespace eng {
