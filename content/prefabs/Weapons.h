@@ -36,7 +36,7 @@ struct MissileSpec {
     int damage = 60;
     float radius = 20;   // blast radius
     float damping = 3;   // how hard it turns after its target
-    std::string seeks;   // a tag it searches for by itself once launched (empty: none)
+    std::string seeks{}; // a tag it searches for by itself once launched (empty: none)
     // Flares react only to missiles tagged "missile": the enemy's own are tagged otherwise.
     std::string tag = "missile";
     bool playerShot = false;
