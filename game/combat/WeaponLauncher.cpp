@@ -192,13 +192,16 @@ void WeaponLauncher::play(const eng::AudioClipPtr& clip) {
 
 // ---- Lock-on marks ----------------------------------------------------------------------------
 
+// Marks show only with a camera drawing and time running; the camera is looked up once a pass.
 void WeaponLauncher::onGUI() {
-    if (!Seeker) return;
-    if (target) drawMark(*target, true);
+    if (!Seeker || !ShowHUD || time().timeScale == 0.0f) return;
+    eng::Camera* cam = eng::Camera::current(gameObject().world());
+    if (!cam) return;
+    if (target) drawMark(*cam, *target, true);
     eng::World& w = gameObject().world();
     for (const std::string& tag : TargetTag)
         for (eng::GameObject* obj : w.findGameObjectsWithTag(tag))
-            if (obj != target.get() && inLockCone(*obj)) drawMark(*obj, false);
+            if (obj != target.get() && inLockCone(*obj)) drawMark(*cam, *obj, false);
 }
 
 namespace {
@@ -225,15 +228,13 @@ LockLabel lockLabel(float x, float y, int screenWidth, int screenHeight) {
 }
 } // namespace
 
-void WeaponLauncher::drawMark(const eng::GameObject& obj, bool locked) {
+void WeaponLauncher::drawMark(const eng::Camera& cam, const eng::GameObject& obj, bool locked) {
     eng::World& w = gameObject().world();
-    eng::Camera* cam = eng::Camera::current(w);
-    if (!ShowHUD || !cam || time().timeScale == 0.0f) return;
-    const eng::Transform& ct = cam->gameObject().transform();
+    const eng::Transform& ct = cam.gameObject().transform();
     const eng::Vec3 p = obj.transform().position();
     if (aimCosine(ct.forward(), ct.position(), p) <= 0.5f) return;
 
-    const eng::Vec3 screen = cam->worldToScreenPoint(p);
+    const eng::Vec3 screen = cam.worldToScreenPoint(p);
     const float x = screen.x;
     const float y = static_cast<float>(w.screenHeight()) - screen.y; // GUI counts from the top
     auto centred = [&](const eng::TexturePtr& tex) {

@@ -15,7 +15,8 @@
 
 namespace eng {
 class AudioSource;
-}
+class Camera;
+} // namespace eng
 
 namespace game {
 
@@ -85,7 +86,7 @@ private:
     void play(const eng::AudioClipPtr& clip);
     bool soundOn() const;
     bool inLockCone(const eng::GameObject& obj) const;
-    void drawMark(const eng::GameObject& obj, bool locked);
+    void drawMark(const eng::Camera& cam, const eng::GameObject& obj, bool locked);
 };
 
 } // namespace game

@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "game/combat/Damage.h"
 #include "game/combat/DamageManager.h"
+#include "game/combat/FlaresActivation.h"
 #include "game/combat/DistanceManager.h"
 #include "game/combat/EnemyJetAI.h"
 #include "game/combat/FlightSystem.h"
@@ -125,7 +126,12 @@ TEST(HitsOnJets, ThePlayersShotsShowTheHitOrTheMissPicture) {
                 launcher = missile ? jet.weapons.missiles : jet.weapons.gun;
                 picture = &buildHitTex(sky.world, eng::createCanvas(sky.world, "HUD").transform());
             }
-            if (enemyAhead) sky.enemy().hull->transform().parent()->setPosition(kAt + Vec3(0, 0, 150));
+            if (enemyAhead) {
+                eng::GameObject& hull = *sky.enemy().hull;
+                hull.transform().parent()->setPosition(kAt + Vec3(0, 0, 150));
+                // Its flares would turn the missile away half the time.
+                hull.getComponent<game::FlaresActivation>()->setEnabled(false);
+            }
             sky.world.run(30, 1.0 / 60);
             launcher->Shoot();
             const eng::Sprite expected = enemyAhead ? hitPicture() : missPicture();
