@@ -110,10 +110,18 @@ eng::GameObject& addRadarSwitch(eng::World& world, eng::Transform& root) {
     panel.addComponent<game::RadarDisable>();
     panel.setActive(false);
 
-    eng::GameObject& button = hud::uiElement(world, "Radar Switch", root, {0.5f, 1}, {330, -60}, {190, 70});
+    eng::GameObject& button = hud::uiElement(world, "Radar Switch", root, {0.5f, 1}, {-330, -60}, {190, 70});
     hud::addButton(world, button, "RADAR", {0.08f, 0.1f, 0.14f, 0.7f}, 30)
         .onClick.addListener([&panel] { panel.setActive(!panel.activeSelf()); });
     return panel;
+}
+
+// The speed and height read-outs step left, out from under the radar in the corner.
+void clearTheCorner(eng::Transform& root) {
+    for (const char* name : {"Speed", "Height"})
+        if (eng::Transform* t = root.find(name))
+            if (auto* rect = t->gameObject().getComponent<eng::RectTransform>())
+                rect->setAnchoredPosition(rect->anchoredPosition() - Vec2(260, 0));
 }
 
 } // namespace
@@ -133,6 +141,7 @@ CombatHud addCombatHud(eng::World& world, eng::GameObject& hudRoot, eng::GameObj
     if (!hud.crosshair) hud.crosshair = &addCrosshair(world, overlay.transform(), playerJet);
     addLockOn(hudRoot, playerJet);
     hud.radarOffPanel = &addRadarSwitch(world, hudRoot.transform());
+    clearTheCorner(hudRoot.transform());
     return hud;
 }
 

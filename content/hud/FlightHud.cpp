@@ -93,9 +93,8 @@ eng::Text& readout(eng::World& world, eng::Transform& root, const char* name, Ve
 
 void wireHud(eng::World& world, game::JetController& jet, eng::Transform& root) {
     const eng::Color dark{0.08f, 0.1f, 0.14f, 0.7f};
-    // Below the corner radar of the combat HUD.
-    jet.SpeedText = &readout(world, root, "Speed", {-200, -330});
-    jet.heightText = &readout(world, root, "Height", {-200, -400});
+    jet.SpeedText = &readout(world, root, "Speed", {-200, -60});
+    jet.heightText = &readout(world, root, "Height", {-200, -130});
 
     eng::GameObject& brakes = uiElement(world, "Brake", root, {1, 0}, {-560, 110}, {190, 90});
     auto& brake = hud::addButton(world, brakes, "BRAKE", dark);
