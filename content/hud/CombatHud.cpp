@@ -126,7 +126,8 @@ void clearTheCorner(eng::Transform& root) {
 
 } // namespace
 
-CombatHud addCombatHud(eng::World& world, eng::GameObject& hudRoot, eng::GameObject& playerJet) {
+CombatHud addCombatHud(eng::World& world, eng::GameObject& hudRoot, eng::GameObject& playerJet,
+                       const CombatHudOptions& options) {
     eng::BuildScope scope(world);
     CombatHud hud;
     hud.radar = &addRadar(playerJet);
@@ -140,7 +141,7 @@ CombatHud addCombatHud(eng::World& world, eng::GameObject& hudRoot, eng::GameObj
     hud.crosshair = world.findWithTag("Crosshair");
     if (!hud.crosshair) hud.crosshair = &addCrosshair(world, overlay.transform(), playerJet);
     addLockOn(hudRoot, playerJet);
-    hud.radarOffPanel = &addRadarSwitch(world, hudRoot.transform());
+    if (options.radarSwitch) hud.radarOffPanel = &addRadarSwitch(world, hudRoot.transform());
     clearTheCorner(hudRoot.transform());
     return hud;
 }

@@ -28,6 +28,11 @@ struct CombatHud {
     eng::GameObject* radarOffPanel = nullptr; // shown: the radar is off
 };
 
-CombatHud addCombatHud(eng::World& world, eng::GameObject& hudRoot, eng::GameObject& playerJet);
+struct CombatHudOptions {
+    bool radarSwitch = true; // a HUD with no room on its top bar leaves the switch out
+};
+
+CombatHud addCombatHud(eng::World& world, eng::GameObject& hudRoot, eng::GameObject& playerJet,
+                       const CombatHudOptions& options = {});
 
 } // namespace content

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/hud/CombatHud.h"
 #include "content/hud/FlightHud.h"
 #include "content/prefabs/EnemyJet.h"
 #include "content/prefabs/JetCatalogue.h"
@@ -75,6 +76,7 @@ Level buildLevel(eng::World& world, const LevelPlan& plan) {
     addEnemies(world, plan, *level.player.root);
 
     level.hud = buildLevelHud(world, level.player, plan.gameTime);
+    addCombatHud(world, *level.hud.root, *level.player.root, {.radarSwitch = false});
     if (plan.start == LevelStart::Air) {
         // Starting at cruise: no brakes to show, and the gear hint has nothing to teach.
         level.hud.throttle->setValue(0.7f);

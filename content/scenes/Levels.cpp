@@ -5,6 +5,7 @@
 #include "content/behaviours/BaseObjective.h"
 #include "content/meshes/Airfield.h"
 #include "content/meshes/MeshBuilder.h"
+#include "content/prefabs/GroundDefences.h"
 #include "content/prefabs/Weapons.h"
 #include "content/scenes/Level.h"
 #include "engine/anim/ParticleSystem.h"
@@ -109,8 +110,11 @@ void addEnemyBase(eng::World& world, const Outdoors& outdoors) {
                           {base.x + 220, 0, base.z + 120}, {base.x - 220, 0, base.z - 180}};
     int n = 0;
     for (const Vec3& s : sites) {
-        eng::GameObject& site = world.createObject(n++ % 2 ? "SAM Site" : "AA Gun Site");
-        site.transform().setPosition({s.x, outdoors.field.heightAt(s.x, s.z), s.z});
+        const Vec3 at{s.x, outdoors.field.heightAt(s.x, s.z), s.z};
+        if (n++ % 2)
+            placeSamSite(world, at);
+        else
+            placeAAGun(world, at);
     }
 
     eng::GameObject& objective = world.createObject("Strike Objective");
