@@ -4,6 +4,7 @@
 
 #include "content/hud/CombatHud.h"
 #include "content/hud/FlightHud.h"
+#include "content/prefabs/AIJet.h"
 #include "content/prefabs/EnemyJet.h"
 #include "content/prefabs/JetCatalogue.h"
 #include "engine/core/World.h"
@@ -35,6 +36,12 @@ void addEnemies(eng::World& world, const LevelPlan& plan, eng::GameObject& playe
         ai.FixedTime = plan.skill.fixedTime;
         ai.RandomTime = plan.skill.randomTime;
     }
+    if (plan.fighters.empty()) return;
+    eng::GameObject& centre = world.createObject("Battle Centre");
+    centre.transform().setPosition({0, 350, 0});
+    for (const EnemyPlacement& f : plan.fighters)
+        placeAIJet(world, f.position,
+                   {.kind = f.kind, .yaw = 180, .battleCentre = &centre, .timeToLock = plan.fightersWait});
 }
 
 } // namespace

@@ -38,6 +38,9 @@ struct LevelPlan {
     eng::Vec3 airStart{0, 320, -1500}; // where an air start begins, flying along +z
     Sky sky;
     std::vector<EnemyPlacement> enemies;
+    // Jets whose pilots fight back, circling the airfield after `fightersWait` seconds.
+    std::vector<EnemyPlacement> fighters;
+    float fightersWait = 20;
     EnemySkill skill;
 };
 

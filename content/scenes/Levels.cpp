@@ -213,11 +213,12 @@ void buildScene5d(eng::World& world) {
     LevelPlan plan;
     plan.gameTime = 300;
     plan.start = LevelStart::Runway;
-    plan.enemies = ahead({{JetKind::TwinTail, {0, 300, 900}},
-                          {JetKind::SweptWing, {-150, 320, 1000}},
-                          {JetKind::SweptWing, {150, 320, 1000}},
-                          {JetKind::Delta, {-300, 340, 1100}},
-                          {JetKind::Delta, {300, 340, 1100}}});
+    // They come to fight: their pilots shoot back once the player is off the runway.
+    plan.fighters = ahead({{JetKind::TwinTail, {0, 300, 900}},
+                           {JetKind::SweptWing, {-150, 320, 1000}},
+                           {JetKind::SweptWing, {150, 320, 1000}},
+                           {JetKind::Delta, {-300, 340, 1100}},
+                           {JetKind::Delta, {300, 340, 1100}}});
     buildLevel(world, plan);
 }
 
@@ -227,7 +228,7 @@ void buildScene6d(eng::World& world) {
     plan.gameTime = 180;
     plan.start = LevelStart::Runway;
     plan.sky = Sky::dusk();
-    plan.enemies = ahead({{JetKind::Delta, {-120, 320, 1000}}, {JetKind::TwinTail, {120, 340, 1000}}});
+    plan.fighters = ahead({{JetKind::Delta, {-120, 320, 1000}}, {JetKind::TwinTail, {120, 340, 1000}}});
     buildLevel(world, plan);
 }
 
