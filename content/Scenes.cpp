@@ -5,13 +5,19 @@
 #include "content/scenes/Levels.h"
 #include "content/scenes/RenderCheck.h"
 #include "content/scenes/Sandbox.h"
-#include "content/scenes/Startup.h"
+#include "content/scenes/FrontEndScenes.h"
 
 namespace content {
 
 eng::SceneRegistry buildScenes() {
     eng::SceneRegistry r;
-    r.add("Startup", buildStartup); // build index 0: the first scene the game opens
+    // The front end: the game opens at build index 0, the splash, which goes on to index 1.
+    r.add("splash", buildSplashScreen);
+    r.add("loading", buildLoadingScreen);
+    r.add("menu2", buildMainMenu);
+    r.add("store", buildJetStore);
+    r.add("MissionsNew", buildLevelSelection);
+    r.add("mission2", buildBriefing);
     r.add("sandbox", buildSandbox);
     r.add("RenderCheck", buildRenderCheck);
     r.add("flighttest", buildFlightTest);

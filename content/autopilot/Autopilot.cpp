@@ -3,6 +3,7 @@
 #include <array>
 
 #include "content/autopilot/AttackAutopilot.h"
+#include "content/autopilot/CampaignAutopilot.h"
 #include "content/autopilot/DiveAutopilot.h"
 #include "content/autopilot/MissionAutopilot.h"
 #include "content/autopilot/TakeoffAutopilot.h"
@@ -12,7 +13,8 @@ namespace content {
 
 namespace {
 constexpr std::array kNames{std::string_view("takeoff"), std::string_view("attack"),
-                            std::string_view("mission"), std::string_view("dive")};
+                            std::string_view("mission"), std::string_view("dive"),
+                            std::string_view("campaign")};
 } // namespace
 
 bool autopilotKnown(std::string_view name) {
@@ -24,6 +26,10 @@ bool autopilotKnown(std::string_view name) {
 bool startAutopilot(eng::World& world, std::string_view name) {
     if (name == "takeoff") {
         world.createObject("Autopilot").addComponent<TakeoffAutopilot>();
+        return true;
+    }
+    if (name == "campaign") {
+        world.createObject("Campaign").addComponent<CampaignAutopilot>();
         return true;
     }
     if (name == "attack") {

@@ -12,6 +12,7 @@ void OrbitCamera::place() {
     const eng::Vec3 from = target + eng::Vec3(-std::sin(a) * distance, height, -std::cos(a) * distance);
     transform().setPosition(from);
     transform().lookAt(target);
+    if (lateral != 0.0f) transform().translate(eng::Vec3(lateral, 0, 0), eng::Space::Self);
 }
 
 void OrbitCamera::start() { place(); }

@@ -14,6 +14,9 @@ public:
     float height = 12.0f;   // above the target
     float degreesPerSecond = 6.0f;
     float angle = 0.0f;     // degrees round the target; 0 looks along +z
+    // After aiming, the camera steps this far to its right, so the target sits left of centre
+    // (room for a menu on the right).
+    float lateral = 0.0f;
 
     void place();
 

@@ -501,6 +501,12 @@ Vec2 Input::stick(GamepadStick which) const {
     if (gameBlocked_) return {0, 0};
     return pad_.sticks[index(which)];
 }
+bool Input::getGamepadButton(GamepadButton button) const {
+    return pad_.held[bit(button)];
+}
+bool Input::getGamepadButtonDown(GamepadButton button) const {
+    return pad_.wentDown[bit(button)];
+}
 
 // ---- injection ----------------------------------------------------------------------------
 

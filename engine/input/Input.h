@@ -107,6 +107,8 @@ class Input : public Subsystem, public SdlEventListener {
     // A real pad is open, or one was injected through the gamepad inject methods.
     bool gamepadConnected() const { return !pads_.empty() || injectedPad_; }
     Vec2 stick(GamepadStick which) const;
+    bool getGamepadButton(GamepadButton button) const;
+    bool getGamepadButtonDown(GamepadButton button) const;
 
     TouchDispatcher& touchDispatcher() { return dispatcher_; }
 

@@ -75,6 +75,12 @@ float unionOf(float a, float b) { return std::max(a, b); }
 
 } // namespace
 
+Sprite Sprites::roundedFrame() {
+    return rasterize("roundedFrame", 64, 64,
+                     [](Vec2 p) { return cover(std::abs(boxSd(p, {29, 29}, 14)) - 2.5f); },
+                     {20, 20, 20, 20});
+}
+
 Sprite Sprites::roundedPanel() {
     return rasterize("roundedPanel", 64, 64, [](Vec2 p) { return cover(boxSd(p, {31, 31}, 14)); },
                      {20, 20, 20, 20});

@@ -11,6 +11,8 @@ class Sprites {
 public:
     // A rounded rectangle with slice borders, for panels and buttons of any size.
     static Sprite roundedPanel();
+    // The outline of the rounded panel, with the same slice borders: a focus frame.
+    static Sprite roundedFrame();
     static Sprite circle();
     static Sprite ring();
     // Points down, so a turn toward a target makes it point there.

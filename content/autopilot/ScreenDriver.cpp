@@ -1,0 +1,55 @@
+#include "content/autopilot/ScreenDriver.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiNavigator.h"
+#include "engine/ui/UiSystem.h"
+
+namespace content::drive {
+
+namespace {
+constexpr int kFinger = 77; // an injected pointer of its own
+} // namespace
+
+eng::Button* findButton(eng::World& world, std::string_view name) {
+    for (eng::Button* b : world.findObjectsOfType<eng::Button>())
+        if (b->gameObject().name() == name && b->isActiveAndEnabled() && b->interactable) return b;
+    return nullptr;
+}
+
+eng::Coroutine tapButton(eng::World& world, eng::Button& button) {
+    eng::UiSystem* ui = eng::UiSystem::of(world);
+    if (!ui) co_return;
+    const eng::Vec2 at = eng::screenCentre(button);
+    ui->setPointer(kFinger, at, true);
+    co_await eng::nextFrame();
+    co_await eng::nextFrame();
+    ui->setPointer(kFinger, at, false);
+    co_await eng::nextFrame();
+    ui->removePointer(kFinger);
+    co_await eng::nextFrame();
+}
+
+eng::Coroutine tap(eng::World& world, std::string name) {
+    co_await eng::waitUntil([&world, &name] { return findButton(world, name) != nullptr; });
+    if (eng::Button* b = findButton(world, name)) {
+        eng::log::debug("driver: tap " + name + " (frame " + std::to_string(world.time().frameCount) + ")");
+        co_await tapButton(world, *b);
+    }
+}
+
+eng::Coroutine backKey(eng::World& world) {
+    eng::Input* input = eng::Input::of(world);
+    if (!input) co_return;
+    input->pressKey(eng::KeyCode::Escape);
+    co_await eng::nextFrame();
+    co_await eng::nextFrame();
+    input->releaseKey(eng::KeyCode::Escape);
+    co_await eng::nextFrame();
+}
+
+} // namespace content::drive
