@@ -2,8 +2,8 @@
 .PHONY: setup play test bench test-asan test-tsan test-clang fuzz build-release build-debug clean
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
-# Until the front-end screens exist, play starts in the flight level.
-ARGS ?= --scene flighttest
+# With no arguments the game starts at the splash, as a player sees it.
+ARGS ?=
 
 setup:
 	@bash scripts/setup.sh

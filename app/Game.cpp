@@ -29,6 +29,8 @@ namespace app {
 
 namespace {
 std::atomic<bool> g_stop{false};
+// Taken as the program is loaded, before main: the start of the first-frame time.
+const auto g_processStart = std::chrono::steady_clock::now();
 extern "C" void onSignal(int) { g_stop = true; }
 
 // Prints warnings and errors always, debug lines with --verbose.
@@ -91,7 +93,8 @@ private:
 };
 
 // The frame loop: a fixed real step for deterministic runs, else the wall clock at ~60 Hz.
-long runFrames(eng::World& world, const Options& o, KeptChangesRetry retryKept) {
+// `firstFrameMs` is set once the first frame has been drawn and presented.
+long runFrames(eng::World& world, const Options& o, KeptChangesRetry retryKept, double& firstFrameMs) {
     using clock = std::chrono::steady_clock;
     const auto frameBudget = std::chrono::microseconds(16667);
     auto last = clock::now();
@@ -107,7 +110,8 @@ long runFrames(eng::World& world, const Options& o, KeptChangesRetry retryKept) 
         }
         world.frame(step);
         retryKept();
-        ++frames;
+        if (++frames == 1)
+            firstFrameMs = std::chrono::duration<double, std::milli>(clock::now() - g_processStart).count();
         if (!o.fixedDt) std::this_thread::sleep_until(last + frameBudget);
     }
     return frames;
@@ -219,7 +223,8 @@ int runGame(const Options& o, const eng::SceneRegistry& scenes, std::ostream& ou
     if (!o.autopilot.empty()) content::startAutopilot(world, o.autopilot);
 
     const auto loopStarted = std::chrono::steady_clock::now();
-    const long frames = runFrames(world, o, KeptChangesRetry(*store));
+    double firstFrameMs = 0;
+    const long frames = runFrames(world, o, KeptChangesRetry(*store), firstFrameMs);
     const auto ended = std::chrono::steady_clock::now();
     const double loopSeconds = std::chrono::duration<double>(ended - loopStarted).count();
 
@@ -229,6 +234,7 @@ int runGame(const Options& o, const eng::SceneRegistry& scenes, std::ostream& ou
         auto report =
             buildReport(world, frames, std::chrono::duration<double>(ended - started).count());
         report["fps"] = loopSeconds > 0 ? static_cast<double>(frames) / loopSeconds : 0.0;
+        report["firstFrameMs"] = firstFrameMs;
         if (renderer) {
             report["drawCalls"] = renderer->stats().drawCalls;
             report["triangles"] = renderer->stats().triangles;

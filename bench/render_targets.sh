@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Frame rate and draw calls of the sandbox, and the frame rate of the combat level in a window,
-# at 1280x720 on Mesa's software renderer with two render threads, printed as target lines
-# like the benchmark programs':
+# Frame rate and draw calls of the sandbox, the frame rate of the combat level in a window, and
+# the time to the splash's first frame, at 1280x720 on Mesa's software renderer with two render
+# threads, printed as target lines like the benchmark programs':
 #   target NAME MEASURED LIMIT ok|over
 # Usage: render_targets.sh PATH/TO/zerathon [FRAMES]
 set -uo pipefail
@@ -33,8 +33,27 @@ target() {
     ok = (k == "at-least") ? (m >= l) : (m <= l)
     printf "target %s %.4g %.4g %s\n", n, m, l, ok ? "ok" : "over" }'
 }
+# From the program's start to the splash's first frame on the screen: the best of three runs,
+# so a busy machine's one slow start does not count.
+max_first_frame_ms=300
+first_frame=""
+for run in 1 2 3; do
+  r=$(LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=llvmpipe LP_NUM_THREADS=2 SDL_VIDEODRIVER=offscreen \
+    "$game" --size 1280x720 --frames 1 --report --data-dir "$data/start$run" 2>/dev/null | tail -n 1)
+  ms=$(grep -o '"firstFrameMs":[0-9.eE+-]*' <<<"$r" | cut -d: -f2)
+  [ -n "$ms" ] || continue
+  if [ -z "$first_frame" ] || awk -v a="$ms" -v b="$first_frame" 'BEGIN { exit !(a < b) }'; then
+    first_frame=$ms
+  fi
+done
+if [ -z "$first_frame" ]; then
+  echo "render_targets: the splash printed no report" >&2
+  exit 1
+fi
+
 target render.sandbox_fps "$fps" "$min_fps" at-least
 target render.sandbox_draw_calls "$draw_calls" "$max_draw_calls" at-most
+target startup.first_frame_ms "$first_frame" "$max_first_frame_ms" at-most
 
 # The combat level in a real window on a virtual display, the attack autopilot fighting,
 # the renderer's two threads and the game pinned to two cores, unpaced.

@@ -65,8 +65,8 @@ eng::Animator* cockpit(eng::World& world) {
 
     eng::GameObject& go = world.createObject("Main Camera", &jet.transform());
     go.setTag("MainCamera");
-    go.transform().setLocalPosition({0, 2.9f, -3.2f});
-    go.transform().lookAt(jet.transform().transformPoint({0, 1.4f, 14.0f}));
+    go.transform().setLocalPosition({0, 3.4f, -5.5f});
+    go.transform().lookAt(jet.transform().transformPoint({0, 0.4f, 9.0f}));
     auto& cam = go.addComponent<eng::Camera>();
     cam.fieldOfView = 62.0f;
     cam.nearClipPlane = 0.2f;
@@ -102,14 +102,14 @@ void buildBriefing(eng::World& world) {
     onClick(backButton(world, root), [&world] { world.loadScene(game::scenes::MissionsNew); });
     world.createObject("Back Key").addComponent<BackKeyLoads>().scene = std::string(game::scenes::MissionsNew);
 
-    eng::Image& card = panel(world, "Briefing", root, {{0.5f, 0.5f}, {0, 10}, {1500, 560}},
+    eng::Image& card = panel(world, "Briefing", root, {{0.5f, 1}, {0, -370}, {1500, 460}},
                              {0.02f, 0.06f, 0.05f, 0.78f});
     const std::string level = world.settings().getString(game::keys::Level);
     const auto info = game::findLevel(level);
     const std::string heading = info ? "MISSION " + std::to_string(info->number) + " BRIEFING" : "MISSION BRIEFING";
     label(world, "Heading", card.transform(), {{0, 1}, {380, -60}, {700, 70}}, heading, 48, colour::Amber,
           eng::TextAnchor::MiddleLeft);
-    eng::Text& text = label(world, "Text", card.transform(), {{0.5f, 0.5f}, {0, -40}, {1400, 420}}, "", 44,
+    eng::Text& text = label(world, "Text", card.transform(), {{0.5f, 0.5f}, {0, -40}, {1400, 330}}, "", 44,
                             colour::HudGreen, eng::TextAnchor::UpperLeft, false);
     auto& writer = card.gameObject().addComponent<game::TypeWriter>();
     writer.letterPause = 0.06f;

@@ -3,6 +3,7 @@
 #include "content/behaviours/OrbitCamera.h"
 #include "content/behaviours/StoreBadges.h"
 #include "content/behaviours/Turntable.h"
+#include "content/meshes/JetParts.h"
 #include "content/meshes/MeshBuilder.h"
 #include "content/prefabs/JetCatalogue.h"
 #include "content/scenes/Apron.h"
@@ -33,8 +34,10 @@ eng::GameObject& buildStand(eng::World& world, const Apron& apron, StoreControll
     stand.addComponent<Turntable>();
     eng::GameObject& disc = world.createObject("Disc", &stand.transform());
     MeshBuilder b("stand disc");
-    b.cylinder({0, -2.3f, 0}, {0, 0.22f, 0}, 10.6f, 10.6f, 48, rgb(220, 150, 40));
-    b.cylinder({0, -2.3f, 0}, {0, 0.3f, 0}, 10.0f, 10.0f, 48, rgb(52, 58, 68));
+    // On the wheels' level: the jet's origin stands its wheel drop above the ground.
+    const float ground = -jetBlueprint(jetCatalogue()[0].kind, jetCatalogue()[0].livery).wheelDrop;
+    b.cylinder({0, ground - 0.1f, 0}, {0, 0.22f, 0}, 10.6f, 10.6f, 48, rgb(220, 150, 40));
+    b.cylinder({0, ground - 0.1f, 0}, {0, 0.28f, 0}, 10.0f, 10.0f, 48, rgb(52, 58, 68));
     auto& r = disc.addComponent<eng::MeshRenderer>();
     r.mesh = b.share();
     r.material.shininess = 0.5f;

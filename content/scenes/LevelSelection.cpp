@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "game/flight/SmoothFollow2D1.h"
 #include "game/mission/MissionNewLevelManager.h"
+#include "game/state/Keys.h"
 #include "game/state/Scenes.h"
 
 namespace content {
@@ -61,7 +62,7 @@ void rating(eng::World& world, eng::Transform& tile, std::string_view starKey) {
     }
     const std::string text = flown ? std::to_string(static_cast<int>(std::lround(value * 100))) + "% LEFT"
                                    : "NOT FLOWN";
-    label(world, "Rating", tile, {{0.5f, 0}, {0, 40}, {236, 44}}, text, 30, colour::Muted);
+    label(world, "Rating", tile, {{0.5f, 0}, {0, 40}, {236, 44}}, text, 34, colour::Muted);
 }
 
 eng::GameObject& tile(eng::World& world, eng::Transform& row, int k, MissionNewLevelManager& manager) {
@@ -74,7 +75,10 @@ eng::GameObject& tile(eng::World& world, eng::Transform& row, int k, MissionNewL
     label(world, "Mission", tt, {{0.5f, 1}, {0, -170}, {230, 50}}, kMissionNames[static_cast<std::size_t>(k - 1)], 36,
           colour::Amber);
     const auto level = game::findLevel(game::LevelSelectionTiles[static_cast<std::size_t>(k - 1)].scene);
-    if (level && level->starKey) rating(world, tt, *level->starKey);
+    if (level && level->starKey)
+        rating(world, tt, *level->starKey);
+    else
+        label(world, "Rating", tt, {{0.5f, 0}, {0, 40}, {236, 44}}, "NO RATING", 34, colour::Muted);
     eng::GameObject* self = &t;
     onClick(b, [&manager, self] { manager.press(*self); });
     return t;
@@ -137,7 +141,9 @@ void buildLevelSelection(eng::World& world) {
 
     eng::GameObject& row = element(world, "Tiles", root, {{0.5f, 0.5f}, {0, 50}, {1900, 420}});
     wireTiles(world, row.transform(), manager);
-    const float start = kTileStep * -3.0f;
+    // The pointer starts over the highest open tile, which the manager highlights.
+    const int open = std::clamp(world.settings().getInt(game::keys::UnLockedLevel, 1), 1, 7);
+    const float start = kTileStep * static_cast<float>(open - 4);
     follower(world, row.transform(), "Pointer", {{0.5f, 0.5f}, {start, 235}, {70, 56}}, eng::Sprites::arrow());
     follower(world, row.transform(), "Tracker", {{0.5f, 0.5f}, {start, -195}, {200, 10}}, eng::Sprite{});
 

@@ -52,7 +52,7 @@ void buildSplashScreen(eng::World& world) {
     loading.percentageText = &percent;
     loading.eventAfterLoading.addListener(ready.gameObject(), [&ready] { ready.gameObject().setActive(true); });
 
-    label(world, "Version", root, {{1, 0}, {-160, 40}, {300, 50}}, "v1.0", 30, colour::Muted);
+    label(world, "Version", root, {{1, 0}, {-160, 40}, {300, 50}}, "v1.0", 34, colour::Muted);
     world.createObject("Splash").addComponent<game::SplashLoading>();
     // The first scene makes the ads manager, which stays for the whole game.
     buildAdsManager(world);

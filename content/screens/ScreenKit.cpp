@@ -47,15 +47,15 @@ eng::Sprite gradientSprite(const Color& top, const Color& bottom) {
     return {tex, {0, 0, 1, 1}, {0, 0, 0, 0}};
 }
 
-// Even-odd inside test of a polygon.
-bool inside(const std::vector<Vec2>& poly, Vec2 p) {
-    bool in = false;
+// Where the polygon's edges cross the horizontal line at y, left to right.
+std::vector<float> crossings(const std::vector<Vec2>& poly, float y) {
+    std::vector<float> xs;
     for (std::size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
         const Vec2 a = poly[i], b = poly[j];
-        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y))
-            in = !in;
+        if ((a.y > y) != (b.y > y)) xs.push_back(a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y));
     }
-    return in;
+    std::sort(xs.begin(), xs.end());
+    return xs;
 }
 
 // Half a delta jet seen from above, nose up, in a 0..1 box (x from the centre line out).
@@ -73,26 +73,34 @@ std::vector<Vec2> silhouetteOutline() {
 } // namespace
 
 // A white picture whose alpha is the polygon's coverage (a 0..1 box, y down), 4x4 samples.
+// A white picture whose alpha is the polygon's coverage (a 0..1 box, y down), from 4x4 samples
+// a pixel, filled span by span between the edge crossings of each sample row (even-odd rule).
 static eng::Sprite polygonSprite(const char* name, const std::vector<Vec2>& poly) {
-    {
-        const int w = 256, h = 256, ss = 4;
-        auto tex = std::make_shared<eng::Texture>();
-        tex->name = name;
-        tex->width = w;
-        tex->height = h;
-        tex->rgba.assign(static_cast<std::size_t>(w * h * 4), 255);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                int covered = 0;
-                for (int sy = 0; sy < ss; ++sy)
-                    for (int sx = 0; sx < ss; ++sx)
-                        covered += inside(poly, {(static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / ss) / w,
-                                                 (static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / ss) / h});
-                tex->rgba[static_cast<std::size_t>((y * w + x) * 4 + 3)] =
-                    static_cast<std::uint8_t>(covered * 255 / (ss * ss));
+    constexpr int w = 256, h = 256, ss = 4;
+    auto tex = std::make_shared<eng::Texture>();
+    tex->name = name;
+    tex->width = w;
+    tex->height = h;
+    tex->rgba.assign(static_cast<std::size_t>(w * h * 4), 255);
+    std::vector<int> covered(static_cast<std::size_t>(w));
+    for (int y = 0; y < h; ++y) {
+        std::fill(covered.begin(), covered.end(), 0);
+        for (int sy = 0; sy < ss; ++sy) {
+            const float fy = (static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / ss) / h;
+            const auto xs = crossings(poly, fy);
+            for (std::size_t k = 0; k + 1 < xs.size(); k += 2) {
+                // Samples at (x + (sx + 0.5) / ss) / w inside [xs[k], xs[k+1]).
+                const int first = static_cast<int>(std::ceil(xs[k] * w * ss - 0.5f));
+                const int last = static_cast<int>(std::ceil(xs[k + 1] * w * ss - 0.5f));
+                for (int s = std::max(first, 0); s < std::min(last, w * ss); ++s)
+                    ++covered[static_cast<std::size_t>(s / ss)];
             }
-        return eng::Sprite{tex, {0, 0, 1, 1}, {0, 0, 0, 0}};
+        }
+        for (int x = 0; x < w; ++x)
+            tex->rgba[static_cast<std::size_t>((y * w + x) * 4 + 3)] =
+                static_cast<std::uint8_t>(covered[static_cast<std::size_t>(x)] * 255 / (ss * ss));
     }
+    return eng::Sprite{tex, {0, 0, 1, 1}, {0, 0, 0, 0}};
 }
 
 eng::Sprite jetSilhouette() {
@@ -169,7 +177,7 @@ eng::Button& button(eng::World& world, const char* name, eng::Transform& parent,
                                                         : colour::Steel;
     eng::Button& b = hud::addButton(world, go, text, plate, fontSize);
     if (style == ButtonStyle::Primary)
-        if (auto* t = go.getComponentInChildren<eng::Text>()) t->color = colour::Ink;
+        if (auto* t = go.getComponentInChildren<eng::Text>(true)) t->color = colour::Ink;
     b.highlightedColor = {1.08f, 1.08f, 1.08f, 1};
     b.pressedColor = {0.75f, 0.75f, 0.75f, 1};
     return b;
@@ -247,7 +255,7 @@ eng::GameObject& titleArt(eng::World& world, eng::Transform& parent, const Place
     label(world, "Name", t, {{0.5f, 0.5f}, {0, 30 * scale}, {1400 * scale, 220 * scale}}, "ZERATHON",
           size(190), colour::Text);
     label(world, "Tag", t, {{0.5f, 0.5f}, {0, -90 * scale}, {1400 * scale, 70 * scale}},
-          "A I R   C O M B A T", size(50), colour::Amber);
+          "A I R   C O M B A T", std::max(36, size(50)), colour::Amber);
     return art;
 }
 

@@ -14,7 +14,9 @@ TEST(CommandLine, ListScenesShowsBuildIndexTabName) {
     RunResult r = runGame("--list-scenes");
     EXPECT_EQ(r.exitCode, 0);
     ASSERT_FALSE(r.outLines().empty());
-    EXPECT_EQ(r.outLines()[0], "0\tStartup");
+    EXPECT_EQ(r.outLines()[0], "0\tsplash");
+    ASSERT_GE(r.outLines().size(), 2u);
+    EXPECT_EQ(r.outLines()[1], "1\tloading");
 }
 
 TEST(CommandLine, ReportIsOneJsonObjectOnTheLastLine) {
@@ -24,7 +26,7 @@ TEST(CommandLine, ReportIsOneJsonObjectOnTheLastLine) {
     auto lines = r.outLines();
     ASSERT_FALSE(lines.empty());
     auto j = nlohmann::json::parse(lines.back());
-    EXPECT_EQ(j["scene"], "Startup");
+    EXPECT_EQ(j["scene"], "splash");
     EXPECT_EQ(j["frames"], 120);
     EXPECT_NEAR(j["gameTime"].get<double>(), 120 * 0.0166667, 1e-4);
     EXPECT_GT(j["realTime"].get<double>(), 0.0);
