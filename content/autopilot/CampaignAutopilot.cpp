@@ -107,10 +107,6 @@ eng::Coroutine CampaignAutopilot::store() {
     eng::SettingsStore& s = w.settings();
     ++storeVisits_;
     co_await pause(kReadSeconds);
-    if (campaignDone()) {
-        co_await tap(w, "Back");
-        co_return;
-    }
     // The jet to show: one to buy if the cash allows, else the best one owned. On the very
     // first visit the driver tries the first jet for sale, to see what the store says.
     const int cash = s.getInt(game::keys::Cash, 0);
@@ -138,12 +134,17 @@ eng::Coroutine CampaignAutopilot::store() {
             co_await pause(kSwapSeconds);
         }
     }
-    co_await tap(w, "Play");
+    co_await tap(w, campaignDone() ? "Back" : "Play");
 }
 
 eng::Coroutine CampaignAutopilot::levelSelection() {
     eng::World& w = world();
     co_await pause(kReadSeconds);
+    // Cash enough for another jet: back to the store first.
+    if (cheapestAffordable(w.settings(), w.settings().getInt(game::keys::Cash, 0)) >= 0) {
+        co_await tap(w, "Back");
+        co_return;
+    }
     const int unlocked = game::stored::unlockedLevel(w.settings());
     int pick = 0;
     for (const game::LevelTile& t : game::LevelSelectionTiles)

@@ -1,8 +1,9 @@
 #pragma once
 // Plays the whole game from the splash as a player would, only through the screens' controls:
 // the main menu (a look at the settings and the quit dialog on the first visit), the store
-// (buys the cheapest jet it can afford and flies it), the level selection (the highest open
-// tile, or a tile it has not finished yet), the briefing, and the level through the level
+// (buys the cheapest jet it can afford and flies it; the level selection sends it back there
+// whenever its cash buys another), the level selection (the highest open tile it has not
+// finished yet), the briefing, and the level through the level
 // driver; after a completed level it takes "next" while that leads somewhere new and "menu"
 // otherwise. Once every tile's level is done it goes back to the main menu and quits.
 // It survives scene loads and starts a fresh routine for each screen.
