@@ -49,6 +49,7 @@ void CampaignAutopilot::awake() { world().dontDestroyOnLoad(gameObject()); }
 void CampaignAutopilot::update() {
     const std::string scene = world().activeSceneName();
     if (scene != scene_) onScene(scene);
+    if (!game::findLevel(scene)) adCloser_.step(world());
 }
 
 bool CampaignAutopilot::campaignDone() const {

@@ -6,11 +6,13 @@
 // finished yet), the briefing, and the level through the level
 // driver; after a completed level it takes "next" while that leads somewhere new and "menu"
 // otherwise. Once every tile's level is done it goes back to the main menu and quits.
-// It survives scene loads and starts a fresh routine for each screen.
+// It survives scene loads and starts a fresh routine for each screen; full-screen ads it closes
+// as a player would (in the levels the level driver does).
 
 #include <set>
 #include <string>
 
+#include "content/autopilot/AdCloser.h"
 #include "engine/core/Behaviour.h"
 
 namespace content {
@@ -34,6 +36,7 @@ private:
     eng::Coroutine briefing();
     eng::Coroutine level(std::string scene);
 
+    AdCloser adCloser_;
     std::string scene_;
     eng::CoroutineId routine_ = 0;
     int menuVisits_ = 0;

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/platform/TestAds.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiNavigator.h"
 #include "engine/ui/UiSystem.h"
@@ -14,6 +15,11 @@ namespace content::drive {
 namespace {
 constexpr int kFinger = 77; // an injected pointer of its own
 } // namespace
+
+bool adOnScreen(eng::World& world) {
+    const eng::TestAds* ads = eng::TestAds::of(world);
+    return ads && ads->showing();
+}
 
 eng::Button* findButton(eng::World& world, std::string_view name) {
     for (eng::Button* b : world.findObjectsOfType<eng::Button>())
@@ -35,7 +41,7 @@ eng::Coroutine tapButton(eng::World& world, eng::Button& button) {
 }
 
 eng::Coroutine tap(eng::World& world, std::string name) {
-    co_await eng::waitUntil([&world, &name] { return findButton(world, name) != nullptr; });
+    co_await eng::waitUntil([&world, &name] { return findButton(world, name) && !adOnScreen(world); });
     if (eng::Button* b = findButton(world, name)) {
         eng::log::debug("driver: tap " + name + " (frame " + std::to_string(world.time().frameCount) + ")");
         co_await tapButton(world, *b);

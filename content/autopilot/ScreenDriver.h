@@ -17,9 +17,12 @@ class World;
 
 namespace content::drive {
 
+// A full-screen ad covers the screen (its own closer taps it away).
+bool adOnScreen(eng::World& world);
 // The active, interactable button of that object name, or null.
 eng::Button* findButton(eng::World& world, std::string_view name);
-// Waits until the button is there, then taps it (finger down for two frames, then up).
+// Waits until the button is there and no ad covers it, then taps it (finger down for two
+// frames, then up).
 eng::Coroutine tap(eng::World& world, std::string name);
 // Taps `button` directly (for buttons found another way).
 eng::Coroutine tapButton(eng::World& world, eng::Button& button);
