@@ -48,7 +48,7 @@ void CampaignAutopilot::awake() { world().dontDestroyOnLoad(gameObject()); }
 
 void CampaignAutopilot::update() {
     const std::string scene = world().activeSceneName();
-    if (scene != scene_) onScene(scene);
+    if (scene != scene_ || !marker_) onScene(scene);
     if (!game::findLevel(scene)) adCloser_.step(world());
 }
 
@@ -59,6 +59,7 @@ bool CampaignAutopilot::campaignDone() const {
 
 void CampaignAutopilot::onScene(const std::string& scene) {
     scene_ = scene;
+    marker_ = &world().createObject("Campaign Marker");
     if (routine_) stopCoroutine(routine_);
     routine_ = 0;
     eng::log::debug("campaign: on " + scene);

@@ -14,6 +14,7 @@
 
 #include "content/autopilot/AdCloser.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
 
 namespace content {
 
@@ -38,6 +39,9 @@ private:
 
     AdCloser adCloser_;
     std::string scene_;
+    // An object of the driver's own in the current scene: it goes with the scene, so a replay
+    // that reloads the same scene is seen as a new one.
+    eng::Handle<eng::GameObject> marker_;
     eng::CoroutineId routine_ = 0;
     int menuVisits_ = 0;
     int storeVisits_ = 0;
