@@ -44,7 +44,10 @@ int bestOwned(const eng::SettingsStore& store) {
 }
 } // namespace
 
-void CampaignAutopilot::awake() { world().dontDestroyOnLoad(gameObject()); }
+void CampaignAutopilot::awake() {
+    world().dontDestroyOnLoad(gameObject());
+    hands_ = std::make_unique<drive::Hands>(world());
+}
 
 void CampaignAutopilot::update() {
     const std::string scene = world().activeSceneName();
@@ -77,31 +80,30 @@ void CampaignAutopilot::onScene(const std::string& scene) {
 }
 
 eng::Coroutine CampaignAutopilot::menu() {
-    eng::World& w = world();
     ++menuVisits_;
     co_await pause(kReadSeconds);
     if (campaignDone()) {
         eng::log::debug("campaign: every level is done; leaving the game");
-        co_await backKey(w); // the quit dialog
+        co_await hands_->backKey(); // the quit dialog
         co_await pause(kReadSeconds);
-        co_await tap(w, "Yes");
+        co_await hands_->tap("Yes");
         co_return;
     }
     if (menuVisits_ == 1) {
         // A first look round: the volumes, then the quit dialog, which the driver declines.
-        co_await tap(w, "Settings");
+        co_await hands_->tap("Settings");
         co_await pause(kReadSeconds);
-        co_await tap(w, "Down");
-        co_await tap(w, "Up");
+        co_await hands_->tap("Down");
+        co_await hands_->tap("Up");
         co_await pause(kReadSeconds);
-        co_await tap(w, "Done");
+        co_await hands_->tap("Done");
         co_await pause(kReadSeconds);
-        co_await backKey(w);
+        co_await hands_->backKey();
         co_await pause(kReadSeconds);
-        co_await tap(w, "No");
+        co_await hands_->tap("No");
         co_await pause(kReadSeconds);
     }
-    co_await tap(w, "Play");
+    co_await hands_->tap("Play");
 }
 
 eng::Coroutine CampaignAutopilot::store() {
@@ -118,25 +120,25 @@ eng::Coroutine CampaignAutopilot::store() {
     for (int guard = 0; guard < kJets && s.getInt(game::keys::Helinum, 0) != target; ++guard) {
         const int at = s.getInt(game::keys::Helinum, 0);
         const int ahead = ((target - at) % kJets + kJets) % kJets;
-        co_await tap(w, ahead <= kJets / 2 ? "Next" : "Previous");
+        co_await hands_->tap(ahead <= kJets / 2 ? "Next" : "Previous");
         co_await pause(kSwapSeconds);
     }
     if (buy >= 0 || tryFirst) {
-        co_await tap(w, "Buy");
+        co_await hands_->tap("Buy");
         co_await pause(kReadSeconds);
-        co_await tap(w, "Yes");
+        co_await hands_->tap("Yes");
         co_await pause(kReadSeconds);
         if (game::jetOwned(s, target)) {
             ++jetsBought_;
             eng::log::debug("campaign: bought jet " + std::to_string(target));
         } else {
-            co_await tap(w, "Ok"); // not enough cash: back to the store
+            co_await hands_->tap("Ok"); // not enough cash: back to the store
             co_await pause(kReadSeconds);
-            co_await tap(w, "Previous");
+            co_await hands_->tap("Previous");
             co_await pause(kSwapSeconds);
         }
     }
-    co_await tap(w, campaignDone() ? "Back" : "Play");
+    co_await hands_->tap(campaignDone() ? "Back" : "Play");
 }
 
 eng::Coroutine CampaignAutopilot::levelSelection() {
@@ -144,7 +146,7 @@ eng::Coroutine CampaignAutopilot::levelSelection() {
     co_await pause(kReadSeconds);
     // Cash enough for another jet: back to the store first.
     if (cheapestAffordable(w.settings(), w.settings().getInt(game::keys::Cash, 0)) >= 0) {
-        co_await tap(w, "Back");
+        co_await hands_->tap("Back");
         co_return;
     }
     const int unlocked = game::stored::unlockedLevel(w.settings());
@@ -152,10 +154,10 @@ eng::Coroutine CampaignAutopilot::levelSelection() {
     for (const game::LevelTile& t : game::LevelSelectionTiles)
         if (game::tileSelectable(t, unlocked) && !completed_.contains(std::string(t.scene))) pick = t.number;
     if (pick == 0) {
-        co_await tap(w, "Back");
+        co_await hands_->tap("Back");
         co_return;
     }
-    co_await tap(w, std::to_string(pick));
+    co_await hands_->tap(std::to_string(pick));
 }
 
 eng::Coroutine CampaignAutopilot::briefing() {
@@ -191,11 +193,11 @@ eng::Coroutine CampaignAutopilot::level(std::string scene) {
     const bool nextIsNew = game::MissionState::MComp && info && info->next &&
                            !completed_.contains(std::string(*info->next));
     if (!game::MissionState::MComp)
-        co_await tap(w, "Replay");
+        co_await hands_->tap("Replay");
     else if (nextIsNew)
-        co_await tap(w, "Next");
+        co_await hands_->tap("Next");
     else
-        co_await tap(w, "Menu");
+        co_await hands_->tap("Menu");
 }
 
 } // namespace content

@@ -9,10 +9,12 @@
 // It survives scene loads and starts a fresh routine for each screen; full-screen ads it closes
 // as a player would (in the levels the level driver does).
 
+#include <memory>
 #include <set>
 #include <string>
 
 #include "content/autopilot/AdCloser.h"
+#include "content/autopilot/ScreenDriver.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 
@@ -38,6 +40,7 @@ private:
     eng::Coroutine level(std::string scene);
 
     AdCloser adCloser_;
+    std::unique_ptr<drive::Hands> hands_; // made as the driver is created
     std::string scene_;
     // An object of the driver's own in the current scene: it goes with the scene, so a replay
     // that reloads the same scene is seen as a new one.

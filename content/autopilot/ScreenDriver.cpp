@@ -27,8 +27,8 @@ eng::Button* findButton(eng::World& world, std::string_view name) {
     return nullptr;
 }
 
-eng::Coroutine tapButton(eng::World& world, eng::Button& button) {
-    eng::UiSystem* ui = eng::UiSystem::of(world);
+eng::Coroutine Hands::tapButton(eng::Button& button) {
+    eng::UiSystem* ui = eng::UiSystem::of(*world_);
     if (!ui) co_return;
     const eng::Vec2 at = eng::screenCentre(button);
     ui->setPointer(kFinger, at, true);
@@ -40,16 +40,17 @@ eng::Coroutine tapButton(eng::World& world, eng::Button& button) {
     co_await eng::nextFrame();
 }
 
-eng::Coroutine tap(eng::World& world, std::string name) {
-    co_await eng::waitUntil([&world, &name] { return findButton(world, name) && !adOnScreen(world); });
+eng::Coroutine Hands::tap(std::string name) {
+    eng::World& world = *world_;
+    while (!findButton(world, name) || adOnScreen(world)) co_await eng::nextFrame();
     if (eng::Button* b = findButton(world, name)) {
         eng::log::debug("driver: tap " + name + " (frame " + std::to_string(world.time().frameCount) + ")");
-        co_await tapButton(world, *b);
+        co_await tapButton(*b);
     }
 }
 
-eng::Coroutine backKey(eng::World& world) {
-    eng::Input* input = eng::Input::of(world);
+eng::Coroutine Hands::backKey() {
+    eng::Input* input = eng::Input::of(*world_);
     if (!input) co_return;
     input->pressKey(eng::KeyCode::Escape);
     co_await eng::nextFrame();
