@@ -7,7 +7,7 @@
 #include "game/combat/DamageManager.h"
 #include "game/flight/JetController.h"
 #include "game/mission/Timer.h"
-#include "game/mission/gui1.h"
+#include "game/mission/LevelHudController.h"
 
 namespace app {
 
@@ -48,7 +48,7 @@ nlohmann::json playerJson(eng::World& world) {
 }
 
 nlohmann::json missionJson(eng::World& world) {
-    const auto* hud = world.findObjectOfType<game::gui1>();
+    const auto* hud = world.findObjectOfType<game::LevelHudController>();
     if (!hud) return nullptr;
     // The runway test's finish shows the complete panel without declaring the outcome.
     const auto* mc = hud->MC.get();

@@ -3,6 +3,7 @@
 #include "content/scenes/CombatTest.h"
 #include "content/scenes/FlightTest.h"
 #include "content/scenes/Levels.h"
+#include "content/scenes/RailLevels.h"
 #include "content/scenes/RenderCheck.h"
 #include "content/scenes/Sandbox.h"
 #include "content/scenes/FrontEndScenes.h"
@@ -23,6 +24,7 @@ eng::SceneRegistry buildScenes() {
     r.add("flighttest", buildFlightTest);
     r.add("combattest", buildCombatTest);
     addLevels(r);
+    addRailLevels(r);
     return r;
 }
 

@@ -6,6 +6,7 @@
 #include "content/autopilot/CampaignAutopilot.h"
 #include "content/autopilot/DiveAutopilot.h"
 #include "content/autopilot/MissionAutopilot.h"
+#include "content/autopilot/RailAutopilot.h"
 #include "content/autopilot/TakeoffAutopilot.h"
 #include "engine/core/World.h"
 
@@ -14,7 +15,7 @@ namespace content {
 namespace {
 constexpr std::array kNames{std::string_view("takeoff"), std::string_view("attack"),
                             std::string_view("mission"), std::string_view("dive"),
-                            std::string_view("campaign")};
+                            std::string_view("campaign"), std::string_view("rail")};
 } // namespace
 
 bool autopilotKnown(std::string_view name) {
@@ -42,6 +43,10 @@ bool startAutopilot(eng::World& world, std::string_view name) {
     }
     if (name == "dive") {
         world.createObject("Autopilot").addComponent<DiveAutopilot>();
+        return true;
+    }
+    if (name == "rail") {
+        world.createObject("Autopilot").addComponent<RailAutopilot>();
         return true;
     }
     return false;

@@ -58,6 +58,8 @@ eng::Slider& addThrottle(eng::World& world, eng::Transform& root) {
     return s;
 }
 
+} // namespace
+
 eng::GameObject& addJoystick(eng::World& world, eng::Transform& root) {
     eng::GameObject& base = uiElement(world, "Joystick", root, {0, 0}, {380, 200}, {260, 260});
     auto& plate = base.addComponent<eng::Image>();
@@ -71,6 +73,8 @@ eng::GameObject& addJoystick(eng::World& world, eng::Transform& root) {
     stick.radius = 100;
     return base;
 }
+
+namespace {
 
 // The gear button animates "open" while the gear is up.
 std::shared_ptr<eng::AnimatorController> gearButtonController() {

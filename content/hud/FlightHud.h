@@ -7,6 +7,7 @@
 namespace eng {
 class GameObject;
 class Slider;
+class Transform;
 class World;
 } // namespace eng
 
@@ -24,6 +25,9 @@ struct FlightHud {
 
 // Builds the HUD canvas and wires the jet's HUD references to it.
 FlightHud buildFlightHud(eng::World& world, game::JetController& jet);
+
+// The stick at the bottom left: it drives the "Horizontal" and "Vertical" axes.
+eng::GameObject& addJoystick(eng::World& world, eng::Transform& root);
 
 // Hangars and the tower hurt a jet that flies into them: tagged "Scene", with a box around
 // their mesh.

@@ -20,6 +20,7 @@
 #include "game/combat/DamageManager.h"
 #include "game/flight/CamController.h"
 #include "game/flight/JetController.h"
+#include "game/flight/JetController1.h"
 #include "game/flight/KeepAboveGround.h"
 #include "game/flight/WreckCamera.h"
 
@@ -62,9 +63,26 @@ eng::GameObject& addCamera(eng::World& world, eng::Transform& parent, const char
     return go;
 }
 
+// The rail jet steers its attitude and control surfaces; the rig does the flying.
+game::JetController1& addRailController(eng::GameObject& root, eng::GameObject& model,
+                                        eng::Animator& roll) {
+    auto& jet = root.addComponent<game::JetController1>();
+    jet.F16 = &roll;
+    jet.stablizers = part(model, "Stabilizer_L");
+    jet.stablizers1 = part(model, "Stabilizer_R");
+    jet.LeftAlliron = part(model, "Aileron_L");
+    jet.RightAlliron = part(model, "Aileron_R");
+    jet.Radr = part(model, "Rudder_L") ? part(model, "Rudder_L") : part(model, "Rudder");
+    jet.Radr2 = part(model, "Rudder_R");
+    for (const char* leg : {"Gear_Front", "Gear_L", "Gear_R"})
+        if (eng::GameObject* g = part(model, leg)) g->setActive(false);
+    return jet;
+}
+
 } // namespace
 
-PlayerJet buildPlayerJet(eng::World& world, int variant, const PlayerWeaponTemplates& weapons) {
+PlayerJet buildPlayerJet(eng::World& world, int variant, const PlayerWeaponTemplates& weapons,
+                         PlayerJetControls controls) {
     eng::GameObject& root = world.createObject("Player Jet");
     root.setTag("Player");
     auto& body = root.addComponent<eng::RigidBody>();
@@ -103,7 +121,12 @@ PlayerJet buildPlayerJet(eng::World& world, int variant, const PlayerWeaponTempl
     // The sway moves the rig; the camera on it only steps up out of the ground.
     eng::GameObject& chaseRig = world.createObject("Chase Rig", &root.transform());
     chaseRig.transform().setLocalPosition({0, 4.5f, -21});
-    auto& camController = chaseRig.addComponent<game::CamController>();
+    const bool rail = controls == PlayerJetControls::Rail;
+    game::CamController* camController = nullptr;
+    if (rail)
+        chaseRig.addComponent<game::CamController1>();
+    else
+        camController = &chaseRig.addComponent<game::CamController>();
     eng::GameObject& chase = addCamera(world, chaseRig.transform(), "Chase Camera", {0, 0, 0});
     chase.setTag("MainCamera");
     chase.addComponent<game::KeepAboveGround>();
@@ -115,6 +138,12 @@ PlayerJet buildPlayerJet(eng::World& world, int variant, const PlayerWeaponTempl
     root.addComponent<game::DamageManager>();
     addCrashHandler(world, root, model);
     root.addComponent<game::WreckCamera>().Camera = &chase;
+    if (rail) {
+        PlayerJet out{&root, nullptr, addPlayerWeapons(world, root, model, weapons)};
+        out.railController = &addRailController(root, model, roll);
+        if (eng::GameObject* exhaust = part(model, "Exhaust")) addExhaustFlame(*exhaust);
+        return out;
+    }
     auto& jet = root.addComponent<game::JetController>();
     jet.F16 = &roll;
     jet.stablizers = part(model, "Stabilizer_L");
@@ -128,7 +157,7 @@ PlayerJet buildPlayerJet(eng::World& world, int variant, const PlayerWeaponTempl
     jet.Rtire = right;
     jet.LandGear = &gearFlag;
     jet.LandingGearSound = &gearSound;
-    jet.camCntrl = &camController;
+    jet.camCntrl = camController;
     if (eng::GameObject* exhaust = part(model, "Exhaust")) {
         auto& flame = addExhaustFlame(*exhaust);
         flame.sizeOverLifetime = {true, 0.18f, 0.05f}; // the controller sizes it by throttle

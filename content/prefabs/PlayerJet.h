@@ -9,19 +9,27 @@
 
 namespace game {
 class JetController;
-}
+class JetController1;
+} // namespace game
 
 namespace content {
 
 struct PlayerJet {
     eng::GameObject* root = nullptr;
-    game::JetController* controller = nullptr;
+    game::JetController* controller = nullptr;   // free flight
     PlayerWeapons weapons;
+    game::JetController1* railController = nullptr; // carried by a rail rig
 };
+
+// Free flight (the current levels), or riding a rail rig that carries the jet along its path
+// (the older levels): then the jet only shifts within a box, its gear is up and the chase
+// camera sways the wider rail way.
+enum class PlayerJetControls { Free, Rail };
 
 // Builds the jet of store position `variant` with its controller wired to its own parts; the
 // level wires the HUD references. Call inside a build scope.
 PlayerJet buildPlayerJet(eng::World& world, int variant,
-                          const PlayerWeaponTemplates& weapons = {});
+                          const PlayerWeaponTemplates& weapons = {},
+                          PlayerJetControls controls = PlayerJetControls::Free);
 
 } // namespace content

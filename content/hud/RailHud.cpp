@@ -1,0 +1,175 @@
+#include "content/hud/RailHud.h"
+
+#include "content/behaviours/RailFireKeys.h"
+#include "content/hud/FlightHud.h"
+#include "content/hud/HudKit.h"
+#include "content/hud/LevelHud.h"
+#include "content/prefabs/Radio.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprites.h"
+#include "engine/ui/Text.h"
+#include "game/combat/FireController.h"
+#include "game/flight/Booster.h"
+#include "game/flight/CameraSwitch.h"
+#include "game/mission/gui.h"
+
+namespace content {
+
+namespace {
+
+using eng::Vec2;
+using hud::uiElement;
+
+const eng::Color Plate{0.08f, 0.1f, 0.14f, 0.7f};
+
+eng::Button& button(eng::World& world, eng::Transform& parent, const char* name,
+                    const char* label, Vec2 anchor, Vec2 at, Vec2 size) {
+    return hud::addButton(world, uiElement(world, name, parent, anchor, at, size), label, Plate, 30);
+}
+
+eng::Text& readout(eng::World& world, eng::Transform& root, const char* name, Vec2 at) {
+    auto& t = hud::addText(uiElement(world, name, root, {1, 1}, at, {320, 70}), "", 48);
+    t.alignment = eng::TextAnchor::MiddleRight;
+    return t;
+}
+
+// The top bar: pause and view buttons and the countdown.
+eng::GameObject& addTopBar(eng::World& world, eng::GameObject& root, game::gui& gui,
+                           eng::GameObject* crosshairCamera, float allowance) {
+    eng::GameObject& bar = uiElement(world, "Top Bar", root.transform(), {0.5f, 1}, {0, -60}, {1920, 120});
+    button(world, bar.transform(), "Pause", "II", {0.5f, 0.5f}, {-360, 0}, {110, 70})
+        .onClick.addListener([&gui] { gui.pause(); });
+    auto& view = root.addComponent<game::CameraSwitch>();
+    view.CrossHairCam = crosshairCamera;
+    button(world, bar.transform(), "View", "VIEW", {0.5f, 0.5f}, {-130, 0}, {190, 70})
+        .onClick.addListener([&view] { view.CockPitView(); });
+    addCountdown(world, root, bar.transform(), allowance);
+    return bar;
+}
+
+// One fire button, the gun and missile icons that show which weapon it fires (a tap on either
+// switches), and the missile indicators beside it.
+game::FireController& addFireControls(eng::World& world, eng::GameObject& root, game::gui& gui,
+                                      eng::GameObject& topBar) {
+    eng::Transform& r = root.transform();
+    auto& fire = root.addComponent<game::FireController>();
+    eng::GameObject& trigger = uiElement(world, "Fire", r, {1, 0}, {-190, 330}, {190, 190});
+    auto& plate = trigger.addComponent<eng::Image>();
+    plate.sprite = eng::Sprites::circle();
+    plate.color = {0.85f, 0.18f, 0.16f, 0.8f};
+    auto& label = hud::addText(trigger, "FIRE", 34, {1, 1, 1, 1});
+    label.alignment = eng::TextAnchor::MiddleCenter;
+    label.raycastTarget = false;
+    auto& press = trigger.addComponent<eng::Button>();
+    press.onDown.addListener([&fire] { fire.fireStart(); });
+    press.onUp.addListener([&fire] { fire.fireStop(); });
+    fire.fire = &trigger;
+
+    auto selector = [&](const char* name, const char* text, Vec2 at) -> eng::GameObject& {
+        eng::Button& b = button(world, r, name, text, {1, 0}, at, {150, 70});
+        b.onClick.addListener([&fire] { fire.change(); });
+        return b.gameObject();
+    };
+    fire.Bullet = &selector("Gun Select", "GUN", {-390, 380});
+    fire.Missile = &selector("Missile Select", "MSL", {-390, 290});
+    fire.bulletCounter = &readout(world, r, "Gun Ammo", {-200, -200});
+    fire.MissileCounter = &readout(world, r, "Missile Ammo", {-200, -270});
+
+    const eng::Color pod{1.0f, 0.62f, 0.2f, 0.9f};
+    eng::GameObject& left = uiElement(world, "Left Missile", trigger.transform(), {0.5f, 0.5f},
+                                      {-120, 0}, {24, 90});
+    left.addComponent<eng::Image>().color = pod;
+    eng::GameObject& right = uiElement(world, "Right Missile", trigger.transform(), {0.5f, 0.5f},
+                                       {120, 0}, {24, 90});
+    right.addComponent<eng::Image>().color = pod;
+    fire.leftmissile = &left;
+    fire.Rightmissile = &right;
+    gui.Lmissile = left.getComponent<eng::Image>();
+    gui.Rmissile = right.getComponent<eng::Image>();
+    fire.topBar = &topBar;
+    root.addComponent<RailFireKeys>().fire = &fire;
+    return fire;
+}
+
+// The boost button with its gauge: boosting pushes the jet forward on its rig.
+game::Booster& addBoost(eng::World& world, eng::GameObject& root, eng::GameObject& jet,
+                        eng::GameObject& topBar) {
+    eng::GameObject& b = uiElement(world, "Boost", root.transform(), {1, 0}, {-150, 110}, {150, 150});
+    auto& ring = b.addComponent<eng::Image>();
+    ring.sprite = eng::Sprites::ring();
+    ring.color = {0, 0, 0, 0.4f};
+    auto& gauge = uiElement(world, "Boost Gauge", b.transform(), {0.5f, 0.5f}, {0, 0}, {150, 150})
+                      .addComponent<eng::Image>();
+    gauge.sprite = eng::Sprites::ring();
+    gauge.type = eng::ImageType::Filled;
+    gauge.fillMethod = eng::FillMethod::Radial360;
+    gauge.setFillOrigin(eng::Origin360::Top);
+    gauge.color = {1.0f, 0.62f, 0.2f, 1.0f};
+    gauge.raycastTarget = false;
+    auto& boost = root.addComponent<game::Booster>();
+    boost.BoostTime = 5;
+    boost.BoosterImage = &gauge;
+    boost.Player = &jet;
+    boost.Forwarddeviation = 20;
+    boost.forwardLimit = 60;
+    boost.topBar = &topBar;
+    auto& press = b.addComponent<eng::Button>();
+    press.onDown.addListener([&boost] { boost.BoostStart(); });
+    press.onUp.addListener([&boost] { boost.BoostStop(); });
+    return boost;
+}
+
+void addOffers(eng::World& world, eng::GameObject& root, game::gui& gui, game::FireController& fire,
+               game::Booster& boost) {
+    eng::Transform& r = root.transform();
+    fire.MissileBundle = &hud::offerPanel(world, r, "Missile Bundle", "OUT OF MISSILES",
+                                          "Your pods are empty. Close to fly on with the gun.",
+                                          [&fire] { fire.closeMissileBundle(); });
+    boost.BoosterBundle = &hud::offerPanel(world, r, "Boost Bundle", "OUT OF BOOST",
+                                           "Every jet bought in the store brings 4 boosts.",
+                                           [&boost] { boost.HideBoosterBundle(); });
+    gui.GMissileBundle = &hud::offerPanel(world, r, "Guided Missile Bundle", "OUT OF GUIDED MISSILES",
+                                          "The button stays dim until you have more.",
+                                          [&gui] { gui.closeGMissileBundle(); });
+    gui.MissileBundle = fire.MissileBundle;
+    gui.BoosterBundle = boost.BoosterBundle;
+}
+
+} // namespace
+
+RailHud buildRailHud(eng::World& world, eng::GameObject& jet, eng::GameObject* crosshairCamera,
+                     float allowance) {
+    eng::Canvas& canvas = eng::createCanvas(world, "HUD");
+    canvas.matchWidthOrHeight = 1; // keep the height, widen the sides
+    eng::GameObject& root = canvas.gameObject();
+    eng::Transform& r = root.transform();
+    addJoystick(world, r);
+    // The sight exists before gui, which finds it as it is created.
+    addGunSight(world, r);
+    RailHud out{&root, &root.addComponent<game::gui>()};
+    game::gui& gui = *out.gui;
+    eng::GameObject& bar = addTopBar(world, root, gui, crosshairCamera, allowance);
+    gui.TopBar = &bar;
+
+    eng::Text& speed = readout(world, r, "Speed", {-200, -60});
+    eng::Text& height = readout(world, r, "Height", {-200, -130});
+    gui.speedText = &speed;
+    gui.Speedmeter = &speed.gameObject();
+    gui.AltitudeText = &height;
+    gui.Altmeter = &height.gameObject();
+
+    game::FireController& fire = addFireControls(world, root, gui, bar);
+    game::Booster& boost = addBoost(world, root, jet, bar);
+    addGuidedButton(world, r, gui);
+    addRollButtons(world, r, gui);
+    addPanels(world, root, gui);
+    addOffers(world, root, gui, fire, boost);
+    buildRadio(world, r);
+    buildHitTex(world, r);
+    return out;
+}
+
+} // namespace content
