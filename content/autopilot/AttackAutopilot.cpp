@@ -67,7 +67,8 @@ void AttackAutopilot::attack(const eng::GameObject& enemy, float floor) {
     hold(eng::KeyCode::Space, offNose < gunCone && distance < gunRange, gunHeld_);
     const bool missileTime = time().time - lastMissile_ > missileEvery;
     const bool fireMissile =
-        !missilesSpent_ && offNose < missileCone && distance < missileRange && missileTime;
+        !missilesSpent_ && offNose < missileCone && distance < missileRange &&
+        distance > missileMinRange && missileTime;
     hold(eng::KeyCode::M, fireMissile, missileHeld_);
     if (fireMissile) lastMissile_ = time().time;
 }

@@ -17,6 +17,7 @@ public:
     float gunRange = 700;
     float missileCone = 20;
     float missileRange = 1500;
+    float missileMinRange = 60; // closer, its blast would catch us too
     float missileEvery = 3; // seconds between missiles
 
     void update() override;

@@ -7,6 +7,7 @@
 #include "content/autopilot/DiveAutopilot.h"
 #include "content/autopilot/MissionAutopilot.h"
 #include "content/autopilot/RailAutopilot.h"
+#include "content/autopilot/PauseAutopilot.h"
 #include "content/autopilot/TakeoffAutopilot.h"
 #include "engine/core/World.h"
 
@@ -15,7 +16,8 @@ namespace content {
 namespace {
 constexpr std::array kNames{std::string_view("takeoff"), std::string_view("attack"),
                             std::string_view("mission"), std::string_view("dive"),
-                            std::string_view("campaign"), std::string_view("rail")};
+                            std::string_view("campaign"), std::string_view("rail"),
+                            std::string_view("pause")};
 } // namespace
 
 bool autopilotKnown(std::string_view name) {
@@ -35,6 +37,10 @@ bool startAutopilot(eng::World& world, std::string_view name) {
     }
     if (name == "attack") {
         world.createObject("Autopilot").addComponent<AttackAutopilot>();
+        return true;
+    }
+    if (name == "pause") {
+        world.createObject("Autopilot").addComponent<PauseAutopilot>();
         return true;
     }
     if (name == "mission") {

@@ -8,7 +8,7 @@
 namespace content {
 
 namespace {
-const char* const kOffers[] = {"Missile Bundle", "Guided Missile Bundle", "Boost Bundle"};
+const char* const kOffers[] = {"Guided Missile Bundle", "Boost Bundle"};
 } // namespace
 
 bool MissionAutopilot::finished() const {
@@ -20,6 +20,7 @@ bool MissionAutopilot::finished() const {
 }
 
 bool MissionAutopilot::closeAnyOffer() {
+    if (closeOffer()) return true; // the missile offer: fly on with the gun
     for (const char* name : kOffers) {
         eng::GameObject* offer = world().find(name);
         if (!offer) continue;
@@ -43,7 +44,10 @@ void MissionAutopilot::rollToFinish() {
 void MissionAutopilot::fireGuided(const eng::GameObject& target) {
     const eng::Transform& me = jet()->transform();
     const eng::Vec3 to = target.transform().position() - me.position();
-    if (glm::length(to) > guidedRange || eng::math::angle(me.forward(), to) > guidedCone) return;
+    const float distance = glm::length(to);
+    if (distance > guidedRange || distance < missileMinRange ||
+        eng::math::angle(me.forward(), to) > guidedCone)
+        return;
     eng::GameObject* button = world().find("Guided Fire");
     if (button && button->activeInHierarchy() && !tapping()) tap(*button);
 }
@@ -71,13 +75,19 @@ void MissionAutopilot::update() {
         return;
     }
     if (auto* slider = j->Throtle.get()) slider->setValue(throttle);
+    raiseGearOnceUp(*j);
     if (!target) {
         holdFire();
         steer(0, holdHeight(height, cruiseHeight));
         return;
     }
-    // A target on the ground is attacked from above and left before the ground comes up.
-    const float floor = std::max(floorHeight, target->transform().position().y + groundClearance);
+    // A target that stands still stands on the ground: it is attacked from above and left
+    // before the ground comes up.
+    const eng::Vec3 at = target->transform().position();
+    const bool standing = target == lastTarget_ && glm::length(at - lastTargetAt_) < 0.01f;
+    lastTarget_ = target;
+    lastTargetAt_ = at;
+    const float floor = standing ? std::max(floorHeight, at.y + groundClearance) : floorHeight;
     attack(*target, floor);
     fireGuided(*target);
 }

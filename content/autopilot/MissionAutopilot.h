@@ -28,6 +28,9 @@ private:
     void fireGuided(const eng::GameObject& target);
 
     AdCloser ads_;
+
+    const eng::GameObject* lastTarget_ = nullptr; // compared only, never followed
+    eng::Vec3 lastTargetAt_{0.0f};
 };
 
 } // namespace content

@@ -24,7 +24,8 @@ game::JetController* TakeoffAutopilot::jet() const {
 void TakeoffAutopilot::steer(float horizontal, float vertical) {
     auto* in = eng::Input::of(world());
     if (!in) return;
-    if (game::JetFlags::tiltControl) {
+    // Without a tilt sensor the stick steers in either mode, as it does for a player.
+    if (game::JetFlags::tiltControl && in->hasAccelerometer()) {
         // The controller scales the calibrated tilt by 1.3.
         in->setAcceleration({horizontal / 1.3f, vertical / 1.3f, 0});
     } else {
@@ -50,6 +51,13 @@ void TakeoffAutopilot::releaseTap() {
     --tapFrames_;
     if (tapFrames_ == 1) ui->setPointer(kFinger, tapAt_, false); // finger up: the click
     if (tapFrames_ == 0) ui->removePointer(kFinger);
+}
+
+void TakeoffAutopilot::raiseGearOnceUp(game::JetController& j) {
+    eng::GameObject* gearButton = j.LandGearButton.get();
+    if (!j.LandngGearup && j.transform().position().y > gearUpHeight && tapFrames_ == 0 &&
+        gearButton && gearButton->activeInHierarchy())
+        tap(*gearButton);
 }
 
 float TakeoffAutopilot::holdHeight(float height, float target) {
@@ -80,10 +88,7 @@ void TakeoffAutopilot::update() {
         return;
     }
     const float height = j->transform().position().y;
-    eng::GameObject* gearButton = j->LandGearButton.get();
-    if (!j->LandngGearup && height > gearUpHeight && tapFrames_ == 0 && gearButton &&
-        gearButton->activeInHierarchy())
-        tap(*gearButton);
+    raiseGearOnceUp(*j);
     const bool circling = height > cruiseHeight * 0.8f;
     steer(circling ? turn : 0.0f, holdHeight(height, cruiseHeight));
 }

@@ -29,6 +29,8 @@ protected:
     // The highest ground under the jet and along its track for the next `seconds`, as a pilot
     // looking ahead sees it (sea level where nothing is found).
     float groundAhead(float seconds = 2) const;
+    // Taps the gear button once the jet is safely up with its gear still down.
+    void raiseGearOnceUp(game::JetController& jet);
     // Lifts the finger of a tap a couple of frames after it went down.
     void releaseTap();
     bool tapping() const { return tapFrames_ > 0; }

@@ -155,10 +155,18 @@ void takeOverSteeringAndBackKey(eng::GameObject& root, game::gui1& gui) {
     if (auto* back = root.getComponent<game::OfferBackKey>()) back->setEnabled(false);
 }
 
+// A panel over a dark shade across the whole screen, which shows that the flight controls
+// around it are out of play.
+struct ShadedPanel {
+    eng::GameObject* shade = nullptr; // what is shown and hidden
+    eng::GameObject* plate = nullptr;
+};
+
 // Three star outlines with a filled star over each, and the cash line, under a panel's title.
-PanelStats::Panel addStats(eng::World& world, eng::GameObject& panel, PanelStats::Shows shows) {
+PanelStats::Panel addStats(eng::World& world, const ShadedPanel& shaded, PanelStats::Shows shows) {
+    eng::GameObject& panel = *shaded.plate;
     PanelStats::Panel p;
-    p.panel = &panel;
+    p.panel = shaded.shade;
     p.shows = shows;
     for (int i = 0; i < 3; ++i) {
         const Vec2 at{static_cast<float>(i - 1) * 150.0f, -200};
@@ -187,16 +195,21 @@ struct PanelButtons {
     std::function<void()> op;
 };
 
-eng::GameObject& outcomePanel(eng::World& world, eng::Transform& root, const char* name,
-                              const char* title, std::vector<PanelButtons> buttons) {
-    eng::GameObject& p = hud::panel(world, root, name, title, {1100, 640});
-    float x = -350;
+ShadedPanel outcomePanel(eng::World& world, eng::Transform& root, const char* name,
+                         const char* title, std::vector<PanelButtons> buttons) {
+    eng::GameObject& shade = eng::createUiObject(world, name, &root);
+    shade.getComponent<eng::RectTransform>()->stretchToParent();
+    shade.addComponent<eng::Image>().color = {0, 0, 0, 0.5f};
+    eng::GameObject& p = hud::panel(world, shade.transform(), "Panel", title, {860, 640});
+    p.setActive(true);
+    float x = -280;
     for (const PanelButtons& b : buttons) {
-        hud::panelButton(world, p, b.name, b.label, {0.5f, 0}, {x, 100}, {320, 110})
+        hud::panelButton(world, p, b.name, b.label, {0.5f, 0}, {x, 100}, {260, 110})
             .onClick.addListener(b.op);
-        x += 350;
+        x += 280;
     }
-    return p;
+    shade.setActive(false);
+    return {&shade, &p};
 }
 
 } // namespace
@@ -204,21 +217,21 @@ eng::GameObject& outcomePanel(eng::World& world, eng::Transform& root, const cha
 void addPanels(eng::World& world, eng::GameObject& root, game::LevelHudController& gui,
                std::function<void()> skipLevel) {
     eng::Transform& r = root.transform();
-    eng::GameObject& complete = outcomePanel(world, r, "MC", "MISSION COMPLETE",
+    ShadedPanel complete = outcomePanel(world, r, "MC", "MISSION COMPLETE",
                                              {{"Next", "NEXT", [&gui] { gui.next(); }},
                                               {"Replay", "REPLAY", [&gui] { gui.replay(); }},
                                               {"Menu", "MENU", [&gui] { gui.Menu(); }}});
     std::vector<PanelButtons> failedButtons{{"Replay", "REPLAY", [&gui] { gui.replay(); }},
                                             {"Menu", "MENU", [&gui] { gui.Menu(); }}};
     if (skipLevel) failedButtons.push_back({"Skip", "SKIP LEVEL", std::move(skipLevel)});
-    eng::GameObject& failed = outcomePanel(world, r, "MF", "MISSION FAILED", failedButtons);
-    eng::GameObject& paused = outcomePanel(world, r, "Pause Menu", "PAUSED",
+    ShadedPanel failed = outcomePanel(world, r, "MF", "MISSION FAILED", failedButtons);
+    ShadedPanel paused = outcomePanel(world, r, "Pause Menu", "PAUSED",
                                            {{"Resume", "RESUME", [&gui] { gui.unpause(); }},
                                             {"Replay", "REPLAY", [&gui] { gui.replay(); }},
                                             {"Menu", "MENU", [&gui] { gui.Menu(); }}});
-    gui.MC = &complete;
-    gui.MF = &failed;
-    gui.PauseMenu = &paused;
+    gui.MC = complete.shade;
+    gui.MF = failed.shade;
+    gui.PauseMenu = paused.shade;
     auto& stats = root.addComponent<PanelStats>();
     stats.panels = {addStats(world, complete, PanelStats::Shows::Complete),
                     addStats(world, failed, PanelStats::Shows::Failed),
@@ -264,6 +277,12 @@ LevelHud buildLevelHud(eng::World& world, PlayerJet& player, float allowance) {
     out.gui = &root.addComponent<game::gui1>();
     game::gui1& gui = *out.gui;
     gui.TopBar = &bar;
+    // The bar spans the whole width, so on a wide phone the countdown keeps to the left edge
+    // above the health bar while the switches stay in the middle.
+    auto* barRect = bar.getComponent<eng::RectTransform>();
+    barRect->anchorMin.x = 0;
+    barRect->anchorMax.x = 1;
+    barRect->sizeDelta.x = 0;
 
     auto& pause = barButton(world, bar.transform(), "Pause", "II", {0.5f, 0.5f}, {-360, 0}, {110, 70});
     pause.onClick.addListener([&gui] { gui.pause(); });

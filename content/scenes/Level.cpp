@@ -1,13 +1,18 @@
 #include "content/scenes/Level.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "content/behaviours/CircleFlight.h"
 #include "content/hud/CombatHud.h"
 #include "content/hud/FlightHud.h"
 #include "content/prefabs/AIJet.h"
 #include "content/prefabs/EnemyJet.h"
 #include "content/prefabs/JetCatalogue.h"
 #include "engine/core/World.h"
+#include "engine/physics/RigidBody.h"
+#include "game/combat/DistanceManager.h"
+#include "game/combat/FlightSystem.h"
 #include "engine/ui/Slider.h"
 #include "game/combat/EnemyJetAI.h"
 #include "game/flight/JetController.h"
@@ -24,10 +29,24 @@ void keepInsideTheMap(eng::GameObject& jet) {
     bounds.maxX = bounds.maxz = 2900;
 }
 
+// A raider circles the base instead of keeping ahead of the player.
+void circleTheBase(EnemyJet& enemy, const EnemyPlacement& e) {
+    enemy.flight->setEnabled(false);
+    enemy.distance->setEnabled(false);
+    enemy.carrier->getComponent<eng::RigidBody>()->isKinematic = true;
+    auto& circle = enemy.carrier->addComponent<CircleFlight>();
+    circle.centre = {0, e.position.y, 0};
+    circle.radius = e.circleRadius;
+    circle.speed = 55;
+    circle.bank = 20;
+    circle.heading = glm::degrees(std::atan2(e.position.z, -e.position.x));
+}
+
 void addEnemies(eng::World& world, const LevelPlan& plan, eng::GameObject& player) {
     for (const EnemyPlacement& e : plan.enemies) {
         EnemyJet enemy = buildEnemyJetCarrier(world, e.kind, &player);
         enemy.carrier->transform().setPosition(e.position);
+        if (e.circleRadius > 0) circleTheBase(enemy, e);
         game::EnemyJetAI& ai = *enemy.ai;
         ai.LowerX = -plan.skill.jinkX;
         ai.UpperX = plan.skill.jinkX;

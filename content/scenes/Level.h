@@ -27,9 +27,13 @@ struct EnemySkill {
     float fixedTime = 2.5f, randomTime = 1.5f;
 };
 
+// An enemy jet either keeps ahead of the player (the chases) or, with a circle radius, flies
+// round our base at the height of `position`, starting at the bearing of `position` from it
+// (the raids on the base).
 struct EnemyPlacement {
     JetKind kind = JetKind::SweptWing;
     eng::Vec3 position{0.0f};
+    float circleRadius = 0;
 };
 
 struct LevelPlan {

@@ -130,8 +130,8 @@ std::vector<EnemyPlacement> ahead(std::initializer_list<EnemyPlacement> e) { ret
 LevelPlan borderRun() {
     LevelPlan p;
     p.gameTime = 120; // "Destroy him in 120 seconds"
-    p.airStart = {0, 360, -1800};
-    p.enemies = ahead({{JetKind::SweptWing, {60, 380, -1350}}});
+    p.airStart = {0, 640, -1800};
+    p.enemies = ahead({{JetKind::SweptWing, {60, 660, -1350}}});
     return p;
 }
 
@@ -139,8 +139,8 @@ LevelPlan airbaseEscape() {
     LevelPlan p;
     p.gameTime = 110;
     p.sky = Sky::dusk();
-    p.airStart = {0, 260, -900};
-    p.enemies = ahead({{JetKind::Delta, {-50, 280, -500}}});
+    p.airStart = {0, 620, -900};
+    p.enemies = ahead({{JetKind::Delta, {-50, 640, -500}}});
     return p;
 }
 
@@ -172,10 +172,10 @@ void buildScene3d(eng::World& world) {
     LevelPlan plan;
     plan.gameTime = 150; // limited time for three of them
     plan.sky = Sky::overcast();
-    plan.airStart = {0, 300, -1600};
-    plan.enemies = ahead({{JetKind::TwinTail, {0, 320, -1340}},
-                          {JetKind::SweptWing, {-120, 300, -1260}},
-                          {JetKind::Delta, {120, 340, -1180}}});
+    plan.airStart = {0, 620, -1600};
+    plan.enemies = ahead({{JetKind::TwinTail, {0, 640, -1340}},
+                          {JetKind::SweptWing, {-120, 620, -1260}},
+                          {JetKind::Delta, {120, 660, -1180}}});
     buildLevel(world, plan);
 }
 
@@ -184,7 +184,7 @@ void buildScene4d(eng::World& world) {
     LevelPlan plan;
     plan.gameTime = 240; // out to the enemy base and back
     plan.sky = Sky::dusk();
-    plan.airStart = {0, 340, -600};
+    plan.airStart = {0, 640, -600};
     const Level level = buildLevel(world, plan);
     addEnemyBase(world, level.outdoors);
 }
@@ -204,21 +204,21 @@ void buildScene1d1(eng::World& world) {
     LevelPlan plan = borderRun();
     plan.skill = Harder;
     plan.sky = Sky::dusk();
-    plan.enemies = ahead({{JetKind::TwinTail, {-80, 420, -1300}}});
+    plan.enemies = ahead({{JetKind::TwinTail, {-80, 700, -1300}}});
     buildLevel(world, plan);
 }
 
 void buildScene5d(eng::World& world) {
     eng::BuildScope scope(world);
     LevelPlan plan;
-    plan.gameTime = 300;
+    plan.gameTime = 420;
     plan.start = LevelStart::Runway;
     // They come to fight: their pilots shoot back once the player is off the runway.
-    plan.fighters = ahead({{JetKind::TwinTail, {0, 300, 900}},
-                           {JetKind::SweptWing, {-150, 320, 1000}},
-                           {JetKind::SweptWing, {150, 320, 1000}},
-                           {JetKind::Delta, {-300, 340, 1100}},
-                           {JetKind::Delta, {300, 340, 1100}}});
+    plan.fighters = ahead({{JetKind::TwinTail, {0, 600, 900}},
+                           {JetKind::SweptWing, {-150, 620, 1000}},
+                           {JetKind::SweptWing, {150, 640, 1000}},
+                           {JetKind::Delta, {-300, 660, 1100}},
+                           {JetKind::Delta, {300, 680, 1100}}});
     buildLevel(world, plan);
 }
 
@@ -228,7 +228,7 @@ void buildScene6d(eng::World& world) {
     plan.gameTime = 180;
     plan.start = LevelStart::Runway;
     plan.sky = Sky::dusk();
-    plan.fighters = ahead({{JetKind::Delta, {-120, 320, 1000}}, {JetKind::TwinTail, {120, 340, 1000}}});
+    plan.fighters = ahead({{JetKind::Delta, {-120, 620, 1000}}, {JetKind::TwinTail, {120, 640, 1000}}});
     buildLevel(world, plan);
 }
 

@@ -117,7 +117,9 @@ std::vector<UiSystem::Sample> UiSystem::gatherSamples(World& world) {
         const Injected& now = p.current;
         samples.push_back({PointerSource::Injected, it->first, now.position,
                            now.pressed && !now.removed, now.removed, false});
-        it = now.removed ? injected_.erase(it) : std::next(it);
+        // A pointer put down again right after it was taken away keeps its queue: the removal is
+        // reported, and the new press follows next frame.
+        it = now.removed && p.pending.empty() ? injected_.erase(it) : std::next(it);
     }
     return samples;
 }

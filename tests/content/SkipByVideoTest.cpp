@@ -68,7 +68,7 @@ struct AdsLevel {
     }
 
     void tapSkip() {
-        eng::Transform* skip = failedPanel()->transform().find("Skip");
+        eng::Transform* skip = failedPanel()->transform().find("Panel/Skip");
         ASSERT_TRUE(skip);
         eng::Vec2 c[4];
         skip->gameObject().getComponent<eng::RectTransform>()->screenCorners(c);

@@ -112,6 +112,24 @@ TEST_F(UiWorld, ButtonReportsEnterDownUpExitAndTintsItsGraphic) {
     EXPECT_EQ(seen, (std::vector<std::string>{"enter", "down", "up", "click", "exit"}));
 }
 
+TEST_F(UiWorld, AFingerPutDownAgainRightAfterItWasLiftedStillClicks) {
+    Image& img = box("close", {100, 100, 200, 100});
+    int clicks = 0;
+    img.gameObject().addComponent<Button>().onClick.addListener([&clicks] { ++clicks; });
+    ui->setPointer(7, {150, 150}, true);
+    frame();
+    ui->setPointer(7, {150, 150}, false);
+    frame();
+    EXPECT_EQ(clicks, 1);
+    ui->removePointer(7);
+    ui->setPointer(7, {150, 150}, true); // the next tap, queued behind the lift
+    frame();
+    frame();
+    ui->setPointer(7, {150, 150}, false);
+    frame();
+    EXPECT_EQ(clicks, 2);
+}
+
 // A quick click, as a touchpad tap or a fast finger gives: pressed and released before the
 // frame takes its input in. Every kind of pointer must still click.
 struct QuickClickCase {
