@@ -69,6 +69,7 @@ TEST(LevelRun, TheSameSeedPlaysTheSameLevel) {
     for (auto* r : {&first, &second}) {
         r->erase("realTime");
         r->erase("fps");
+        r->erase("firstFrameMs");
     }
     EXPECT_EQ(first.dump(), second.dump());
 }
