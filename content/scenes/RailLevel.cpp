@@ -128,10 +128,10 @@ RailLevel buildRailLevel(eng::World& world, const RailPlan& plan) {
     const int endPoint = static_cast<int>(ahead.size()) - 1;
     addTarget(world, plan, std::move(ahead), *jet.root, level);
 
-    // A small view of the target from ahead and below, in the top right corner.
+    // A small view of the target from ahead and below, in the top left corner.
     eng::GameObject& crosshairCam = world.createObject("Crosshair camera");
     eng::Camera& small = addCamera(crosshairCam, 2);
-    small.rect = {0.74f, 0.56f, 0.24f, 0.24f};
+    small.rect = {0.02f, 0.56f, 0.22f, 0.24f};
     auto& watch = crosshairCam.addComponent<game::SmoothFollowBB1>();
     watch.target = level.target;
     watch.distance = 45;
