@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
@@ -150,6 +151,9 @@ void Device::onSdlEvent(World&, const SDL_Event& e) {
     case SDL_APP_DIDENTERFOREGROUND:
         setBackground(false);
         return;
+    case SDL_APP_LOWMEMORY:
+        lowMemory();
+        return;
     default:
         return;
     }
@@ -165,7 +169,37 @@ void Device::setFocus(bool focused) {
 void Device::setBackground(bool background) {
     if (background == background_) return;
     background_ = background;
+    log::debug(background ? "Device: in the background, the game stands still"
+                          : "Device: back in the foreground");
+    // The game stops before the behaviours hear of it, and runs again only after they have.
+    if (background) holdGame(true);
     world_.setApplicationPaused(background);
+    if (!background) holdGame(false);
+}
+
+void Device::holdGame(bool hold) {
+    Time& time = world_.time();
+    if (hold) {
+        gameTimeScale_ = time.timeScale;
+        time.timeScale = 0;
+    } else if (time.timeScale == 0) {
+        // Otherwise the game asked for another scale meanwhile: that is the one it keeps.
+        time.timeScale = gameTimeScale_;
+    }
+    if (Audio* audio = Audio::of(world_)) {
+        if (hold) audioWasPaused_ = audio->paused();
+        audio->setPaused(hold || audioWasPaused_);
+    }
+}
+
+void Device::addCacheDropper(std::function<void()> drop) {
+    cacheDroppers_.push_back(std::move(drop));
+}
+
+void Device::lowMemory() {
+    ++record_.lowMemoryWarnings;
+    log::warning("Device: the system is low on memory; dropping caches");
+    for (const auto& drop : cacheDroppers_) drop();
 }
 
 } // namespace eng

@@ -7,12 +7,18 @@
 // and last values below — and touches no device. Windowed, vibration rumbles the connected
 // gamepads (or, with none, asks the renderer for a short screen shake), links open in the
 // system's browser, shared text goes to the clipboard.
+//
+// In the background (a phone's app switcher, a minimised window) the game stands still: its
+// time scale is held at 0 and its audio paused; back in the foreground it gets the time scale
+// it had (a frozen game stays frozen) or the one it asked for meanwhile. A low-memory warning
+// logs and runs the registered cache droppers.
 
 #include <SDL2/SDL_events.h>
 
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Subsystem.h"
 #include "engine/platform/SdlEventPump.h"
@@ -39,6 +45,7 @@ class Device : public Subsystem, public SdlEventListener {
         int shares = 0;
         std::string lastShare;
         int quits = 0;
+        int lowMemoryWarnings = 0;
     };
 
     static constexpr float vibrateSeconds = 0.4f;
@@ -62,6 +69,9 @@ class Device : public Subsystem, public SdlEventListener {
     // Window focus and minimise/restore, the mobile background/foreground events.
     void onSdlEvent(World& world, const SDL_Event& event) override;
 
+    // Called on a low-memory warning: each drops what it can rebuild later.
+    void addCacheDropper(std::function<void()> drop);
+
     // The renderer's screen shake for a vibration no gamepad could play (duration in seconds).
     std::function<void(float)> screenShake;
 
@@ -71,6 +81,8 @@ class Device : public Subsystem, public SdlEventListener {
     bool rumblePads();
     void setFocus(bool focused);
     void setBackground(bool background);
+    void holdGame(bool hold);
+    void lowMemory();
 
     World& world_;
     Mode mode_;
@@ -78,6 +90,9 @@ class Device : public Subsystem, public SdlEventListener {
     SleepTimeout sleep_ = SleepTimeout::SystemSetting;
     bool focused_ = true;
     bool background_ = false;
+    float gameTimeScale_ = 1; // the game's time scale, held at 0 while in the background
+    bool audioWasPaused_ = false;
+    std::vector<std::function<void()>> cacheDroppers_;
 };
 
 } // namespace eng
