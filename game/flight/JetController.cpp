@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiSystem.h"
 #include "game/flight/CamController.h"
 #include "game/flight/ControlSurfaceRig.h"
 #include "game/flight/JetFlight.h"
@@ -274,18 +275,30 @@ void JetController::disableTyres() {
 
 // ---- swipe rolls --------------------------------------------------------------------------
 
-void JetController::Begin2(int, eng::Vec2) { Mag = {0, 0}; }
+void JetController::Begin2(int fingerId, eng::Vec2 position) {
+    const eng::UiSystem* ui = eng::UiSystem::of(world());
+    if (ui && ui->raycast(world(), position)) return; // on a control: not a swipe
+    swipeFinger_ = fingerId;
+    Mag = {0, 0};
+}
 
 void JetController::endSwipe() {
     ZR_INVOKE(ResetAnimator, 1.5f);
     Mag = {0, 0};
 }
 
-void JetController::Stationary2(int, eng::Vec2) { endSwipe(); }
-void JetController::Ended2(int, eng::Vec2) { endSwipe(); }
-void JetController::Cancelled2(int, eng::Vec2) { endSwipe(); }
+void JetController::Stationary2(int fingerId, eng::Vec2) {
+    if (fingerId == swipeFinger_) endSwipe();
+}
+void JetController::Ended2(int fingerId, eng::Vec2) {
+    if (fingerId != swipeFinger_) return;
+    swipeFinger_ = -1;
+    endSwipe();
+}
+void JetController::Cancelled2(int fingerId, eng::Vec2 position) { Ended2(fingerId, position); }
 
-void JetController::Moved2(int, eng::Vec2 position) {
+void JetController::Moved2(int fingerId, eng::Vec2 position) {
+    if (fingerId != swipeFinger_) return;
     auto* in = eng::Input::of(world());
     if (!in || !in->getButton("Fire1") || transform().position().y <= 40) return;
     Current = position;

@@ -86,6 +86,9 @@ private:
     void endSwipe();
 
     std::vector<eng::TouchDispatcher::Token> touchTokens_;
+    // The finger whose swipe is summed: the last one to come down off the HUD's controls, so a
+    // finger holding the stick neither rolls the jet nor cuts another finger's swipe short.
+    int swipeFinger_ = -1;
 };
 
 } // namespace game
