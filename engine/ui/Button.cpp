@@ -37,19 +37,26 @@ void Button::onPointerEnter(const PointerEventData&) {
     onEnter.invoke();
 }
 
-void Button::onPointerExit(const PointerEventData&) {
+void Button::onPointerExit(const PointerEventData& e) {
     hovered_ = false;
     applyTint();
     onExit.invoke();
+    // The pressing finger slid off: the button lets go now, not when that finger lifts.
+    if (pressed_ && e.pointerId == pressedBy_) release();
 }
 
-void Button::onPointerDown(const PointerEventData&) {
+void Button::onPointerDown(const PointerEventData& e) {
     pressed_ = true;
+    pressedBy_ = e.pointerId;
     applyTint();
     onDown.invoke();
 }
 
 void Button::onPointerUp(const PointerEventData&) {
+    if (pressed_) release();
+}
+
+void Button::release() {
     pressed_ = false;
     applyTint();
     onUp.invoke();

@@ -1,7 +1,8 @@
 #pragma once
 // A pressable widget: raises onClick when a press on it is released over it, tints its target
 // graphic for hover, press and disabled, and reports raw pointer enter / exit / down / up (the
-// fire buttons act while they are held, not on click). The raw events fire whether or not the
+// fire buttons act while they are held, not on click). A press ends when its pointer is
+// released or slides off the button, whichever comes first. The raw events fire whether or not the
 // button is interactable; click and tint follow `interactable`.
 
 #include "engine/core/Behaviour.h"
@@ -46,7 +47,9 @@ public:
 
 private:
     void applyTint();
+    void release();
     bool pressed_ = false;
+    int pressedBy_ = 0; // the pointer that holds the press
     bool hovered_ = false;
 };
 

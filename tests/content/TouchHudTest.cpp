@@ -13,13 +13,17 @@
 #include "engine/ui/Slider.h"
 #include "game/combat/FireController1.h"
 #include "game/flight/JetController.h"
+#include "game/state/Keys.h"
 
 namespace {
 
 struct TouchLevel : HudLevel {
     eng::SdlEventPump pump;
 
-    TouchLevel() : HudLevel("combattest") {
+    // Steered by the on-screen stick, as a player without tilt steering plays.
+    TouchLevel()
+        : HudLevel("combattest",
+                   [](eng::World& w) { w.settings().setInt(game::keys::TiltControlOn, 0); }) {
         SDL_InitSubSystem(SDL_INIT_EVENTS);
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
         pump.addListener(*input);
@@ -109,22 +113,22 @@ TEST(TouchHud, StickFireAndThrottleFingersEachDriveTheirOwnControl) {
 TEST(TouchHud, AFingerSlidingOffAButtonReleasesIt) {
     TouchLevel level;
     const eng::Vec2 gunAt = HudLevel::centreOf(level.widget("Gun Fire"));
-    const eng::Vec2 brakeAt = HudLevel::centreOf(level.widget("Brake"));
+    const eng::Vec2 missileAt = HudLevel::centreOf(level.widget("Missile Fire"));
     level.down(601, gunAt);
-    level.down(602, brakeAt);
+    level.down(602, missileAt);
     level.frame();
     level.frame();
     ASSERT_TRUE(level.fire().chkf);
-    ASSERT_TRUE(level.jet().Brake);
+    ASSERT_TRUE(level.fire().chk);
 
     level.move(601, gunAt + eng::Vec2(-400, 0));
-    level.move(602, brakeAt + eng::Vec2(0, 300));
+    level.move(602, missileAt + eng::Vec2(-400, 60));
     level.frame();
     level.frame();
     EXPECT_FALSE(level.fire().chkf);
-    EXPECT_FALSE(level.jet().Brake);
+    EXPECT_FALSE(level.fire().chk);
     level.up(601, gunAt + eng::Vec2(-400, 0));
-    level.up(602, brakeAt + eng::Vec2(0, 300));
+    level.up(602, missileAt + eng::Vec2(-400, 60));
     level.frame();
     EXPECT_FALSE(level.fire().chkf);
 }
@@ -156,7 +160,7 @@ TEST(TouchHud, SwipesRollTheJetWhileAnotherFingerHoldsTheStick) {
         level.frame();
         for (int i = 1; i <= 6; ++i) {
             level.move(702, from + eng::Vec2(40.0f * static_cast<float>(i), 0));
-            if (stickMoves) level.move(701, stickAt + eng::Vec2(0, 5.0f * static_cast<float>(i)));
+            if (stickMoves) level.move(701, stickAt + eng::Vec2(50, 5.0f * static_cast<float>(i)));
             lift();
             level.frame();
         }
