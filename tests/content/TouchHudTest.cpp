@@ -90,7 +90,9 @@ TEST(TouchHud, StickFireAndThrottleFingersEachDriveTheirOwnControl) {
         EXPECT_GT(level.stick().value().y, 0.3f) << "the stick is pulled by its own finger";
         EXPECT_NEAR(level.stick().value().x, 0, 0.05f);
         EXPECT_TRUE(level.fire().chkf) << "the gun fires while its finger is down";
-        if (fingers == 3) EXPECT_GT(level.throttle().value(), 0.8f);
+        if (fingers == 3) {
+            EXPECT_GT(level.throttle().value(), 0.8f);
+        }
 
         level.up(502, gunAt);
         level.frame();
