@@ -33,13 +33,13 @@ template <class Selector> struct Selection : FrontEndFixture {
         tracker->addComponent<game::SmoothFollow2D1>();
         lockIM = &world.createObject("LockIM");
         auto& play = world.createObject("Play");
-        playImage = &play.addComponent<eng::Image>();
-        auto& tap = world.createObject("tap").addComponent<eng::AudioSource>();
+        playImage = &play.template addComponent<eng::Image>();
+        auto& tap = world.createObject("tap").template addComponent<eng::AudioSource>();
         tap.playOnAwake = false;
         tap.setClip(silentClip("tap"));
-        manager = &world.createObject("levels").addComponent<Selector>();
+        manager = &world.createObject("levels").template addComponent<Selector>();
         auto& m = *manager;
-        m.Play = &play.addComponent<eng::Button>();
+        m.Play = &play.template addComponent<eng::Button>();
         m.LockIM = lockIM;
         m.Unlocked = eng::Sprites::circle();
         m.Locked = eng::Sprites::lock();
