@@ -25,17 +25,18 @@ pointer::Arrow pointer::edgeArrow(eng::Vec3 s, float width, float height) {
     const float dx = s.x - width / 2.0f;
     const float dy = s.y - height / 2.0f;
     const float a = std::atan2(dy, dx) - std::numbers::pi_v<float> / 2.0f;
-    const float m = std::cos(a) / -std::sin(a);
+    // The arrow runs from the centre along the slope m = cos / -sin to the top or bottom
+    // inset, or to the side inset when it gets there first. Written without dividing by a
+    // zero sine or cosine (straight up, down or sideways).
+    const float cosA = std::cos(a);
+    const float negSinA = -std::sin(a);
     const float bx = EdgeInset * width / 2.0f;
     const float by = EdgeInset * height / 2.0f;
-    float y = std::cos(a) > 0 ? by : -by;
-    float x = y / m;
-    if (x > bx) {
-        x = bx;
-        y = bx * m;
-    } else if (x < -bx) {
-        x = -bx;
-        y = -bx * m;
+    float y = cosA > 0 ? by : -by;
+    float x = cosA != 0.0f ? y * negSinA / cosA : std::copysign(2.0f * bx, y * negSinA);
+    if (std::abs(x) > bx) {
+        x = std::copysign(bx, x);
+        y = x * cosA / negSinA; // |x| > 0 here, so the sine is not zero
     }
     return {{x, y}, a};
 }
