@@ -9,6 +9,7 @@
 #include "content/prefabs/AIJet.h"
 #include "content/prefabs/EnemyJet.h"
 #include "content/prefabs/JetCatalogue.h"
+#include "content/prefabs/SelectedPlayerJet.h"
 #include "engine/core/World.h"
 #include "engine/physics/RigidBody.h"
 #include "game/combat/DistanceManager.h"
@@ -94,7 +95,7 @@ Level buildLevel(eng::World& world, const LevelPlan& plan) {
     Level level;
     level.outdoors = buildOutdoors(world, plan.sky);
     markHarmfulScenery(world);
-    level.player = buildPlayerJet(world, world.settings().getInt(game::keys::Helinum));
+    level.player = buildSelectedPlayerJet(world).jet;
     if (plan.start == LevelStart::Air)
         startInTheAir(level.player, plan.airStart);
     else
