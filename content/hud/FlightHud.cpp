@@ -33,7 +33,6 @@ namespace {
 using eng::Vec2;
 using hud::uiElement;
 
-
 eng::Slider& addThrottle(eng::World& world, eng::Transform& root) {
     // A vertical lever on the left edge: up is full throttle.
     eng::GameObject& slider = uiElement(world, "Throtle", root, {0, 0}, {110, 420}, {70, 460});
@@ -65,7 +64,8 @@ eng::GameObject& addJoystick(eng::World& world, eng::Transform& root) {
     auto& plate = base.addComponent<eng::Image>();
     plate.sprite = eng::Sprites::joystickBase();
     plate.color = {1, 1, 1, 0.55f};
-    eng::GameObject& knob = uiElement(world, "Knob", base.transform(), {0.5f, 0.5f}, {0, 0}, {110, 110});
+    eng::GameObject& knob =
+        uiElement(world, "Knob", base.transform(), {0.5f, 0.5f}, {0, 0}, {110, 110});
     knob.addComponent<eng::Image>().sprite = eng::Sprites::joystickKnob();
     knob.getComponent<eng::Image>()->raycastTarget = false;
     auto& stick = base.addComponent<eng::Joystick>();
@@ -82,7 +82,8 @@ std::shared_ptr<eng::AnimatorController> gearButtonController() {
     c->parameters = {{"open"}};
     c->states = {{"Closed", {}, 1.0f}, {"Open", {}, 1.0f}};
     using C = eng::AnimatorCondition;
-    c->transitions = {{"Closed", "Open", {C::isTrue("open")}}, {"Open", "Closed", {C::isFalse("open")}}};
+    c->transitions = {{"Closed", "Open", {C::isTrue("open")}},
+                      {"Open", "Closed", {C::isFalse("open")}}};
     return c;
 }
 
@@ -107,14 +108,17 @@ void wireHud(eng::World& world, game::JetController& jet, eng::Transform& root) 
     jet.Brks = &brakes;
 
     eng::GameObject& gear = uiElement(world, "Gear Button", root, {1, 0}, {-340, 110}, {190, 90});
-    hud::addButton(world, gear, "GEAR", dark).onClick.addListener([&jet] { jet.LandingMechanism(); });
+    hud::addButton(world, gear, "GEAR", dark).onClick.addListener([&jet] {
+        jet.LandingMechanism();
+    });
     auto& gearAnim = gear.addComponent<eng::Animator>();
     gearAnim.controller = gearButtonController();
     jet.LandGearButton = &gear;
     jet.landgearbool = &gearAnim;
 
     // Above the gear button, clear of the boost ring and the gun button.
-    eng::GameObject& tutorial = uiElement(world, "Gear Tutorial", root, {1, 0}, {-340, 215}, {400, 50});
+    eng::GameObject& tutorial =
+        uiElement(world, "Gear Tutorial", root, {1, 0}, {-340, 215}, {400, 50});
     tutorial.addComponent<eng::Image>().color = {0, 0, 0, 0.35f};
     hud::addText(tutorial, "Tap GEAR after take-off", 28, {1, 1, 1, 1}).alignment =
         eng::TextAnchor::MiddleCenter;
@@ -124,7 +128,6 @@ void wireHud(eng::World& world, game::JetController& jet, eng::Transform& root) 
     eng::GameObject& hint = uiElement(world, "Throttle Hint", root, {0, 0}, {390, 560}, {420, 60});
     hud::addText(hint, "Push the throttle up", 30, {1, 1, 1, 1});
     jet.helpimageObject = &hint;
-
 }
 
 // A round fire button that holds fire while pressed, named on its face, with its ammunition
@@ -141,9 +144,8 @@ eng::Button& fireButton(eng::World& world, eng::Transform& parent, const char* n
     auto& faceText = hud::addText(faceObject, face, 28, {1, 1, 1, 1});
     faceText.alignment = eng::TextAnchor::MiddleCenter;
     faceText.raycastTarget = false;
-    auto& label = hud::addText(uiElement(world, "Ammo", go.transform(), {0, 0.5f}, {-165, 0},
-                                         {220, 50}),
-                               "", 34);
+    auto& label = hud::addText(
+        uiElement(world, "Ammo", go.transform(), {0, 0.5f}, {-165, 0}, {220, 50}), "", 34);
     label.alignment = eng::TextAnchor::MiddleRight;
     label.raycastTarget = false;
     readout = &label;
@@ -156,7 +158,8 @@ game::FireController1& addFireControls(eng::World& world, game::JetController& j
                                        eng::GameObject& hudRoot, eng::GameObject& topBar) {
     eng::Transform& root = hudRoot.transform();
     auto& fire = hudRoot.addComponent<game::FireController1>();
-    eng::GameObject& buttons = uiElement(world, "Fire Buttons", root, {1, 0}, {-170, 420}, {300, 380});
+    eng::GameObject& buttons =
+        uiElement(world, "Fire Buttons", root, {1, 0}, {-170, 420}, {300, 380});
     eng::Text *gunCount = nullptr, *missileCount = nullptr;
     auto& missiles = fireButton(world, buttons.transform(), "Missile Fire", "MISSILE", {0, 95}, 150,
                                 {0.95f, 0.55f, 0.15f, 0.8f}, missileCount);
@@ -171,11 +174,11 @@ game::FireController1& addFireControls(eng::World& world, game::JetController& j
     jet.FireButton = &buttons;
 
     const eng::Color pod{1.0f, 0.62f, 0.2f, 0.9f};
-    eng::GameObject& left = uiElement(world, "Left Missile", buttons.transform(), {0.5f, 0.5f},
-                                      {-105, 95}, {24, 90});
+    eng::GameObject& left =
+        uiElement(world, "Left Missile", buttons.transform(), {0.5f, 0.5f}, {-105, 95}, {24, 90});
     left.addComponent<eng::Image>().color = pod;
-    eng::GameObject& right = uiElement(world, "Right Missile", buttons.transform(), {0.5f, 0.5f},
-                                       {105, 95}, {24, 90});
+    eng::GameObject& right =
+        uiElement(world, "Right Missile", buttons.transform(), {0.5f, 0.5f}, {105, 95}, {24, 90});
     right.addComponent<eng::Image>().color = pod;
     fire.leftmissile = &left;
     fire.Rightmissile = &right;
@@ -188,26 +191,13 @@ game::FireController1& addFireControls(eng::World& world, game::JetController& j
 // The boost button with its gauge ring, and the offer that shows when no charge is left.
 game::Booster1& addBoost(eng::World& world, game::JetController& jet, eng::GameObject& hudRoot,
                          eng::GameObject& topBar, game::DesktopFlightControls& keys) {
-    eng::Transform& root = hudRoot.transform();
-    eng::GameObject& button = uiElement(world, "Boost", root, {1, 0}, {-150, 110}, {150, 150});
-    auto& ring = button.addComponent<eng::Image>();
-    ring.sprite = eng::Sprites::ring();
-    ring.color = {0, 0, 0, 0.4f};
-    auto& gauge = uiElement(world, "Boost Gauge", button.transform(), {0.5f, 0.5f}, {0, 0}, {150, 150})
-                      .addComponent<eng::Image>();
-    gauge.sprite = eng::Sprites::ring();
-    gauge.type = eng::ImageType::Filled;
-    gauge.fillMethod = eng::FillMethod::Radial360;
-    gauge.setFillOrigin(eng::Origin360::Top);
-    gauge.color = {1.0f, 0.62f, 0.2f, 1.0f};
-    gauge.raycastTarget = false;
-    auto& press = button.addComponent<eng::Button>();
+    const BoostButton button = addBoostButton(world, hudRoot.transform());
     auto& boost = hudRoot.addComponent<game::Booster1>();
     boost.BoostTime = 5;
-    boost.BoosterImage = &gauge;
-    press.onDown.addListener([&boost] { boost.BoostStart(); });
-    press.onUp.addListener([&boost] { boost.BoostStop(); });
-    jet.Boost = &button;
+    boost.BoosterImage = button.gauge;
+    button.press->onDown.addListener([&boost] { boost.BoostStart(); });
+    button.press->onUp.addListener([&boost] { boost.BoostStop(); });
+    jet.Boost = button.button;
     keys.booster = &boost;
     boost.topBar = &topBar;
     return boost;
@@ -260,12 +250,13 @@ FlightHud buildFlightHud(eng::World& world, game::JetController& jet) {
     auto& boost = addBoost(world, jet, root, *hud.topBar, keys);
     auto& fire = addFireControls(world, jet, root, *hud.topBar);
     // The offers come last, so they are drawn over the rest of the HUD.
-    fire.MissileBundle = &hud::offerPanel(world, root.transform(), "Missile Bundle", "OUT OF MISSILES",
-                                     "Your pods are empty. Close to fly on with the gun.",
-                                     [&fire] { fire.closeMissileBundle(); });
+    fire.MissileBundle =
+        &hud::offerPanel(world, root.transform(), "Missile Bundle", "OUT OF MISSILES",
+                         "Your pods are empty. Close to fly on with the gun.",
+                         [&fire] { fire.closeMissileBundle(); });
     boost.BoosterBundle = &hud::offerPanel(world, root.transform(), "Boost Bundle", "OUT OF BOOST",
-                                      "Every jet bought in the store brings 4 boosts.",
-                                      [&boost] { boost.HideBoosterBundle(); });
+                                           "Every jet bought in the store brings 4 boosts.",
+                                           [&boost] { boost.HideBoosterBundle(); });
     auto& back = root.addComponent<game::OfferBackKey>().offers;
     back.MissileBundle = fire.MissileBundle;
     back.fire = &fire;
@@ -276,6 +267,23 @@ FlightHud buildFlightHud(eng::World& world, game::JetController& jet) {
 
 // Hangars and the tower hurt a jet that flies into them: tagged "Scene", with a box around
 // their mesh.
+BoostButton addBoostButton(eng::World& world, eng::Transform& root) {
+    eng::GameObject& button = uiElement(world, "Boost", root, {1, 0}, {-150, 110}, {150, 150});
+    auto& ring = button.addComponent<eng::Image>();
+    ring.sprite = eng::Sprites::ring();
+    ring.color = {0, 0, 0, 0.4f};
+    auto& gauge =
+        uiElement(world, "Boost Gauge", button.transform(), {0.5f, 0.5f}, {0, 0}, {150, 150})
+            .addComponent<eng::Image>();
+    gauge.sprite = eng::Sprites::ring();
+    gauge.type = eng::ImageType::Filled;
+    gauge.fillMethod = eng::FillMethod::Radial360;
+    gauge.setFillOrigin(eng::Origin360::Top);
+    gauge.color = {1.0f, 0.62f, 0.2f, 1.0f};
+    gauge.raycastTarget = false;
+    return {&button, &gauge, &button.addComponent<eng::Button>()};
+}
+
 void markHarmfulScenery(eng::World& world) {
     for (eng::GameObject* o : world.findGameObjectsWithTag("Untagged")) {
         if (o->name() != "Hangar" && o->name() != "Tower") continue;
@@ -284,6 +292,5 @@ void markHarmfulScenery(eng::World& world) {
         makeHarmful(*o, *renderer->mesh, kBuildingTag);
     }
 }
-
 
 } // namespace content

@@ -5,7 +5,9 @@
 // missile and boost offers, which the back key closes. Desktop keys ride along.
 
 namespace eng {
+class Button;
 class GameObject;
+class Image;
 class Slider;
 class Transform;
 class World;
@@ -28,6 +30,14 @@ FlightHud buildFlightHud(eng::World& world, game::JetController& jet);
 
 // The stick at the bottom left: it drives the "Horizontal" and "Vertical" axes.
 eng::GameObject& addJoystick(eng::World& world, eng::Transform& root);
+
+// The boost button at the bottom right: a dark ring with the charge gauge filling round it.
+struct BoostButton {
+    eng::GameObject* button = nullptr;
+    eng::Image* gauge = nullptr;
+    eng::Button* press = nullptr;
+};
+BoostButton addBoostButton(eng::World& world, eng::Transform& root);
 
 // Hangars and the tower hurt a jet that flies into them: tagged "Scene", with a box around
 // their mesh.

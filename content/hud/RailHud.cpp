@@ -25,9 +25,10 @@ using hud::uiElement;
 
 const eng::Color Plate{0.08f, 0.1f, 0.14f, 0.7f};
 
-eng::Button& button(eng::World& world, eng::Transform& parent, const char* name,
-                    const char* label, Vec2 anchor, Vec2 at, Vec2 size) {
-    return hud::addButton(world, uiElement(world, name, parent, anchor, at, size), label, Plate, 30);
+eng::Button& button(eng::World& world, eng::Transform& parent, const char* name, const char* label,
+                    Vec2 anchor, Vec2 at, Vec2 size) {
+    return hud::addButton(world, uiElement(world, name, parent, anchor, at, size), label, Plate,
+                          30);
 }
 
 eng::Text& readout(eng::World& world, eng::Transform& root, const char* name, Vec2 at) {
@@ -39,7 +40,8 @@ eng::Text& readout(eng::World& world, eng::Transform& root, const char* name, Ve
 // The top bar: pause and view buttons and the countdown.
 eng::GameObject& addTopBar(eng::World& world, eng::GameObject& root, game::gui& gui,
                            eng::GameObject* crosshairCamera, float allowance) {
-    eng::GameObject& bar = uiElement(world, "Top Bar", root.transform(), {0.5f, 1}, {0, -60}, {1920, 120});
+    eng::GameObject& bar =
+        uiElement(world, "Top Bar", root.transform(), {0.5f, 1}, {0, -60}, {1920, 120});
     button(world, bar.transform(), "Pause", "II", {0.5f, 0.5f}, {-360, 0}, {110, 70})
         .onClick.addListener([&gui] { gui.pause(); });
     auto& view = root.addComponent<game::CameraSwitch>();
@@ -79,11 +81,11 @@ game::FireController& addFireControls(eng::World& world, eng::GameObject& root, 
     fire.MissileCounter = &readout(world, r, "Missile Ammo", {-200, -270});
 
     const eng::Color pod{1.0f, 0.62f, 0.2f, 0.9f};
-    eng::GameObject& left = uiElement(world, "Left Missile", trigger.transform(), {0.5f, 0.5f},
-                                      {-120, 0}, {24, 90});
+    eng::GameObject& left =
+        uiElement(world, "Left Missile", trigger.transform(), {0.5f, 0.5f}, {-120, 0}, {24, 90});
     left.addComponent<eng::Image>().color = pod;
-    eng::GameObject& right = uiElement(world, "Right Missile", trigger.transform(), {0.5f, 0.5f},
-                                       {120, 0}, {24, 90});
+    eng::GameObject& right =
+        uiElement(world, "Right Missile", trigger.transform(), {0.5f, 0.5f}, {120, 0}, {24, 90});
     right.addComponent<eng::Image>().color = pod;
     fire.leftmissile = &left;
     fire.Rightmissile = &right;
@@ -97,28 +99,16 @@ game::FireController& addFireControls(eng::World& world, eng::GameObject& root, 
 // The boost button with its gauge: boosting pushes the jet forward on its rig.
 game::Booster& addBoost(eng::World& world, eng::GameObject& root, eng::GameObject& jet,
                         eng::GameObject& topBar) {
-    eng::GameObject& b = uiElement(world, "Boost", root.transform(), {1, 0}, {-150, 110}, {150, 150});
-    auto& ring = b.addComponent<eng::Image>();
-    ring.sprite = eng::Sprites::ring();
-    ring.color = {0, 0, 0, 0.4f};
-    auto& gauge = uiElement(world, "Boost Gauge", b.transform(), {0.5f, 0.5f}, {0, 0}, {150, 150})
-                      .addComponent<eng::Image>();
-    gauge.sprite = eng::Sprites::ring();
-    gauge.type = eng::ImageType::Filled;
-    gauge.fillMethod = eng::FillMethod::Radial360;
-    gauge.setFillOrigin(eng::Origin360::Top);
-    gauge.color = {1.0f, 0.62f, 0.2f, 1.0f};
-    gauge.raycastTarget = false;
+    const BoostButton button = addBoostButton(world, root.transform());
     auto& boost = root.addComponent<game::Booster>();
     boost.BoostTime = 5;
-    boost.BoosterImage = &gauge;
+    boost.BoosterImage = button.gauge;
     boost.Player = &jet;
     boost.Forwarddeviation = 20;
     boost.forwardLimit = 60;
     boost.topBar = &topBar;
-    auto& press = b.addComponent<eng::Button>();
-    press.onDown.addListener([&boost] { boost.BoostStart(); });
-    press.onUp.addListener([&boost] { boost.BoostStop(); });
+    button.press->onDown.addListener([&boost] { boost.BoostStart(); });
+    button.press->onUp.addListener([&boost] { boost.BoostStop(); });
     return boost;
 }
 
@@ -131,9 +121,9 @@ void addOffers(eng::World& world, eng::GameObject& root, game::gui& gui, game::F
     boost.BoosterBundle = &hud::offerPanel(world, r, "Boost Bundle", "OUT OF BOOST",
                                            "Every jet bought in the store brings 4 boosts.",
                                            [&boost] { boost.HideBoosterBundle(); });
-    gui.GMissileBundle = &hud::offerPanel(world, r, "Guided Missile Bundle", "OUT OF GUIDED MISSILES",
-                                          "The button stays dim until you have more.",
-                                          [&gui] { gui.closeGMissileBundle(); });
+    gui.GMissileBundle = &hud::offerPanel(
+        world, r, "Guided Missile Bundle", "OUT OF GUIDED MISSILES",
+        "The button stays dim until you have more.", [&gui] { gui.closeGMissileBundle(); });
     gui.MissileBundle = fire.MissileBundle;
     gui.BoosterBundle = boost.BoosterBundle;
 }
