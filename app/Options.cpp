@@ -100,7 +100,7 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv, std::ostre
             o.autopilot = nameValue("--autopilot", v, "a driver name");
             if (!content::autopilotKnown(v)) refuse("--autopilot", "no autopilot named " + v);
         },
-        "Let a driver play: takeoff, attack, mission, dive, pause, or campaign (the whole game from the splash)")
+        "Let a driver play: takeoff, attack, mission, dive, pause, options, remap, or campaign (the whole game from the splash)")
         ->type_name("NAME");
     cli.add_option_function<std::string>(
         "--ads",

@@ -6,6 +6,7 @@
 #include "content/autopilot/CampaignAutopilot.h"
 #include "content/autopilot/DiveAutopilot.h"
 #include "content/autopilot/MissionAutopilot.h"
+#include "content/autopilot/OptionsAutopilot.h"
 #include "content/autopilot/RailAutopilot.h"
 #include "content/autopilot/PauseAutopilot.h"
 #include "content/autopilot/TakeoffAutopilot.h"
@@ -17,7 +18,8 @@ namespace {
 constexpr std::array kNames{std::string_view("takeoff"), std::string_view("attack"),
                             std::string_view("mission"), std::string_view("dive"),
                             std::string_view("campaign"), std::string_view("rail"),
-                            std::string_view("pause")};
+                            std::string_view("pause"), std::string_view("options"),
+                            std::string_view("remap")};
 } // namespace
 
 bool autopilotKnown(std::string_view name) {
@@ -41,6 +43,10 @@ bool startAutopilot(eng::World& world, std::string_view name) {
     }
     if (name == "pause") {
         world.createObject("Autopilot").addComponent<PauseAutopilot>();
+        return true;
+    }
+    if (name == "options" || name == "remap") {
+        world.createObject("Autopilot").addComponent<OptionsAutopilot>().remap = name == "remap";
         return true;
     }
     if (name == "mission") {

@@ -10,6 +10,7 @@
 #include "content/hud/HudKit.h"
 #include "content/prefabs/PlayerJet.h"
 #include "content/prefabs/Radio.h"
+#include "content/screens/OptionScreens.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
@@ -22,6 +23,7 @@
 #include "game/combat/FireController1.h"
 #include "game/flight/Booster1.h"
 #include "game/flight/SteeringModeSwitch.h"
+#include "game/frontend/OptionPages.h"
 #include "game/mission/OfferBackKey.h"
 #include "game/flight/JetController.h"
 #include "game/mission/Timer.h"
@@ -214,8 +216,8 @@ ShadedPanel outcomePanel(eng::World& world, eng::Transform& root, const char* na
 
 } // namespace
 
-void addPanels(eng::World& world, eng::GameObject& root, game::LevelHudController& gui,
-               std::function<void()> skipLevel) {
+game::OptionPages& addPanels(eng::World& world, eng::GameObject& root, game::LevelHudController& gui,
+                             std::function<void()> skipLevel) {
     eng::Transform& r = root.transform();
     ShadedPanel complete = outcomePanel(world, r, "MC", "MISSION COMPLETE",
                                              {{"Next", "NEXT", [&gui] { gui.next(); }},
@@ -236,6 +238,9 @@ void addPanels(eng::World& world, eng::GameObject& root, game::LevelHudControlle
     stats.panels = {addStats(world, complete, PanelStats::Shows::Complete),
                     addStats(world, failed, PanelStats::Shows::Failed),
                     addStats(world, paused, PanelStats::Shows::Paused)};
+    game::OptionPages& pages = buildOptionPages(world);
+    addOptionButtons(world, pages, paused.plate->transform(), *paused.shade, {0, -105}, {300, 84}, 34);
+    return pages;
 }
 
 namespace {
@@ -298,7 +303,11 @@ LevelHud buildLevelHud(eng::World& world, PlayerJet& player, float allowance) {
     gui.Lmissile = child(root, "Left Missile")->getComponent<eng::Image>();
     gui.Rmissile = child(root, "Right Missile")->getComponent<eng::Image>();
 
-    addPanels(world, root, gui, [&gui] { gui.showRewardedVideoToSkipLevel(); });
+    game::OptionPages& pages = addPanels(world, root, gui, [&gui] { gui.showRewardedVideoToSkipLevel(); });
+    // The steering row and the HUD's switch keep one mode.
+    pages.onChanged([&gui](const game::options::Option& o) {
+        if (o.key == game::options::key::SteeringMode) gui.initializeControl();
+    });
     addOffers(world, root, gui);
     buildRadio(world, root.transform());
     buildHitTex(world, root.transform());

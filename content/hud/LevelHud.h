@@ -20,6 +20,7 @@ class World;
 namespace game {
 class gui1;
 class LevelHudController;
+class OptionPages;
 class Timer;
 } // namespace game
 
@@ -51,7 +52,8 @@ game::Timer& addCountdown(eng::World& world, eng::GameObject& root, eng::Transfo
 eng::GameObject& addGunSight(eng::World& world, eng::Transform& bar);
 void addGuidedButton(eng::World& world, eng::Transform& bar, game::LevelHudController& gui);
 void addRollButtons(eng::World& world, eng::Transform& bar, game::LevelHudController& gui);
-void addPanels(eng::World& world, eng::GameObject& root, game::LevelHudController& gui,
-               std::function<void()> skipLevel = {});
+// The pause panel also opens the option pages, which it returns.
+game::OptionPages& addPanels(eng::World& world, eng::GameObject& root, game::LevelHudController& gui,
+                             std::function<void()> skipLevel = {});
 
 } // namespace content

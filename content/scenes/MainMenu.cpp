@@ -1,6 +1,7 @@
 #include "content/scenes/FrontEndScenes.h"
 
 #include "content/scenes/Apron.h"
+#include "content/screens/OptionScreens.h"
 #include "content/screens/ScreenKit.h"
 #include "content/sounds/SoundKit.h"
 #include "engine/core/World.h"
@@ -64,12 +65,13 @@ void volumeRow(eng::World& world, eng::Transform& p, MainMenuController& menu, f
 }
 
 eng::GameObject& buildSettings(eng::World& world, eng::Transform& root, MainMenuController& menu) {
-    eng::GameObject& box = dialog(world, root, "Setting", {1100, 640}, "SETTINGS");
+    eng::GameObject& box = dialog(world, root, "Setting", {1100, 780}, "SETTINGS");
     eng::Transform& p = box.transform();
-    eng::Image& sound = bar(world, "Sound Bar", p, {{0.5f, 0.5f}, {140, 90}, {380, 56}});
-    eng::Image& music = bar(world, "Music Bar", p, {{0.5f, 0.5f}, {140, -40}, {380, 56}}, colour::HudGreen);
-    volumeRow(world, p, menu, 90, "SOUND", sound, false);
-    volumeRow(world, p, menu, -40, "MUSIC", music, true);
+    eng::Image& sound = bar(world, "Sound Bar", p, {{0.5f, 0.5f}, {140, 160}, {380, 56}});
+    eng::Image& music = bar(world, "Music Bar", p, {{0.5f, 0.5f}, {140, 30}, {380, 56}}, colour::HudGreen);
+    volumeRow(world, p, menu, 160, "SOUND", sound, false);
+    volumeRow(world, p, menu, 30, "MUSIC", music, true);
+    addOptionButtons(world, buildOptionPages(world), p, box, {0, -110}, {360, 100}, 42);
     menu.soundBar = &sound;
     menu.musicBar = &music;
     eng::Button& done = button(world, "Done", p, {{0.5f, 0}, {0, 100}, {360, 110}}, "BACK", ButtonStyle::Primary);

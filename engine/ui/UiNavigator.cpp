@@ -28,9 +28,10 @@ bool onScreen(World& world, const Button& b) {
 
 std::vector<Button*> UiNavigator::candidates() const {
     std::vector<Button*> out;
+    const GameObject* within = scope.get();
     for (Button* b : world().findObjectsOfType<Button>())
         if (b->isActiveAndEnabled() && b->interactable && b->getComponent<RectTransform>() &&
-            onScreen(world(), *b))
+            onScreen(world(), *b) && (!within || b->transform().isChildOf(within->transform())))
             out.push_back(b);
     // Reading order; rows within a few pixels count as one row.
     std::stable_sort(out.begin(), out.end(), [](Button* a, Button* b) {

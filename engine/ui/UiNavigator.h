@@ -11,6 +11,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
+#include "engine/core/GameObject.h"
 #include "engine/math/Math.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -25,6 +26,8 @@ public:
     float frameMargin = 14.0f;
     // Where the focus starts, when it is on the screen.
     Handle<Button> preferred;
+    // When set, only the buttons under this object take the focus (a page over the others).
+    Handle<GameObject> scope;
     // Stick navigation: a push past this moves once, then repeats while held.
     float stickThreshold = 0.55f;
     float repeatDelay = 0.4f;

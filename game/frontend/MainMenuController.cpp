@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
+#include "game/frontend/OptionPages.h"
 #include "game/ads/AdsAdopter.h"
 #include "game/ads/AnalyticsEvents.h"
 #include "game/frontend/SocialNetworks.h"
@@ -48,7 +49,8 @@ void MainMenuController::start() { AdsAdopter::logEvent(events::UserEnteredInMai
 
 void MainMenuController::update() {
     const eng::Input* input = eng::Input::of(world());
-    if (input && input->getKeyDown(eng::KeyCode::Escape)) backKey();
+    // An option page over the settings panel takes the back key first.
+    if (input && input->getKeyDown(eng::KeyCode::Escape) && !OptionPages::holdsBackKey(world())) backKey();
 }
 
 void MainMenuController::backKey() {

@@ -13,6 +13,7 @@
 #include "game/combat/WeaponLauncher.h"
 #include "game/flight/CameraSwitch.h"
 #include "game/flight/JetFlight.h"
+#include "game/frontend/OptionPages.h"
 #include "game/mission/CommandSounds.h"
 #include "game/mission/Timer.h"
 #include "game/state/Keys.h"
@@ -125,6 +126,7 @@ void LevelHudController::missileIndicator() {
 void LevelHudController::backKey(const ShownOffers& offers) {
     auto* in = eng::Input::of(world());
     if (!in || !in->getKeyDown(eng::KeyCode::Escape)) return;
+    if (OptionPages::holdsBackKey(world())) return; // an option page over the pause panel
     if (closeShownOffer(offers)) return;
     if (!p) {
         CameraSwitch::c = false;
