@@ -24,6 +24,7 @@
 #include "game/flight/DesktopFlightControls.h"
 #include "game/flight/JetController.h"
 #include "game/flight/SteeringModeSwitch.h"
+#include "game/flight/brakeLanding.h"
 #include "game/mission/OfferBackKey.h"
 
 namespace content {
@@ -102,14 +103,16 @@ void wireHud(eng::World& world, game::JetController& jet, eng::Transform& root) 
     jet.heightText = &readout(world, root, "Height", {-200, -130});
 
     eng::GameObject& brakes = uiElement(world, "Brake", root, {1, 0}, {-560, 110}, {190, 90});
+    // The brake and gear buttons act on whichever jet is the player's when pressed.
+    auto& buttons = root.gameObject().addComponent<game::brakeLanding>();
     auto& brake = hud::addButton(world, brakes, "BRAKE", dark);
-    brake.onDown.addListener([&jet] { jet.StartBrake(); });
-    brake.onUp.addListener([&jet] { jet.StopBrake(); });
+    brake.onDown.addListener([&buttons] { buttons.StartBrake(); });
+    brake.onUp.addListener([&buttons] { buttons.StopBrake(); });
     jet.Brks = &brakes;
 
     eng::GameObject& gear = uiElement(world, "Gear Button", root, {1, 0}, {-340, 110}, {190, 90});
-    hud::addButton(world, gear, "GEAR", dark).onClick.addListener([&jet] {
-        jet.LandingMechanism();
+    hud::addButton(world, gear, "GEAR", dark).onClick.addListener([&buttons] {
+        buttons.LandingMechanism();
     });
     auto& gearAnim = gear.addComponent<eng::Animator>();
     gearAnim.controller = gearButtonController();
@@ -123,6 +126,13 @@ void wireHud(eng::World& world, game::JetController& jet, eng::Transform& root) 
     hud::addText(tutorial, "Tap GEAR after take-off", 28, {1, 1, 1, 1}).alignment =
         eng::TextAnchor::MiddleCenter;
     jet.LandGearTutotial = &tutorial;
+
+    // The first-run landing hint, over the brake button; the first gear press takes it away.
+    eng::GameObject& landing = uiElement(world, "Landing Hint", root, {1, 0}, {-600, 280}, {500, 50});
+    landing.addComponent<eng::Image>().color = {0, 0, 0, 0.35f};
+    hud::addText(landing, "To land: under 300, then BRAKE", 26, {1, 1, 1, 1}).alignment =
+        eng::TextAnchor::MiddleCenter;
+    buttons.landingText = &landing;
 
     // Beside the throttle lever, not over it.
     eng::GameObject& hint = uiElement(world, "Throttle Hint", root, {0, 0}, {390, 560}, {420, 60});

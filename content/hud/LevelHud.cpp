@@ -26,6 +26,8 @@
 #include "game/frontend/OptionPages.h"
 #include "game/mission/OfferBackKey.h"
 #include "game/flight/JetController.h"
+#include "game/mission/DialogSounds.h"
+#include "game/mission/LevelSoundmanger.h"
 #include "game/mission/Timer.h"
 #include "game/mission/gui1.h"
 
@@ -257,6 +259,23 @@ void addOffers(eng::World& world, eng::GameObject& root, game::gui1& gui) {
 
 } // namespace
 
+namespace {
+
+// The stored volumes scale the jet's own sounds as the level starts, and every panel that
+// holds the game holds its sound too.
+void addLevelSounds(eng::GameObject& root, PlayerJet& player, game::gui1& gui) {
+    auto& volumes = root.addComponent<game::LevelSoundmanger>();
+    volumes.Soundaudio.emplace_back(player.root);
+    if (auto* gear = player.controller->LandingGearSound.get())
+        volumes.Soundaudio.emplace_back(&gear->gameObject());
+    volumes.Soun.resize(volumes.Soundaudio.size());
+    for (auto* dialog : {gui.PauseMenu.get(), gui.GMissileBundle.get(), gui.MissileBundle.get(),
+                         gui.BoostBundle.get()})
+        if (dialog) dialog->addComponent<game::DialogSounds>();
+}
+
+} // namespace
+
 game::Timer& addCountdown(eng::World& world, eng::GameObject& root, eng::Transform& bar,
                           float allowance) {
     auto& timer = root.addComponent<game::Timer>();
@@ -311,6 +330,7 @@ LevelHud buildLevelHud(eng::World& world, PlayerJet& player, float allowance) {
     addOffers(world, root, gui);
     buildRadio(world, root.transform());
     buildHitTex(world, root.transform());
+    addLevelSounds(root, player, gui);
     return out;
 }
 

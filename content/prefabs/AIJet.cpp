@@ -1,5 +1,6 @@
 #include "content/prefabs/AIJet.h"
 
+#include "content/prefabs/DamageSmoke.h"
 #include "content/prefabs/EnemyJet.h"
 #include "content/prefabs/Exhaust.h"
 #include "content/prefabs/Flares.h"
@@ -83,6 +84,7 @@ AIJet placeAIJet(eng::World& world, const eng::Vec3& at, const AIJetOptions& o) 
     if (eng::Transform* nozzle = findPart(model.transform(), "Exhaust"))
         addExhaustFlame(nozzle->gameObject());
     addFlares(world, jet);
+    addDamageSmoke(world, jet, jet.transform());
 
     auto& weapons = jet.addComponent<game::WeaponController>();
     weapons.WeaponLists = {&addGun(world, jet, o), &addMissiles(world, jet, o)};

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "content/prefabs/DamageSmoke.h"
 #include "content/prefabs/Flares.h"
 #include "content/prefabs/JetCatalogue.h"
 #include "content/prefabs/JetModel.h"
@@ -115,6 +116,7 @@ EnemyJet buildEnemyJetCarrier(eng::World& world, JetKind kind, eng::GameObject* 
     e.damage->Effect = enemyJetDeathEffect();
 
     e.model = &buildEnemyJetModel(world, kind, e.jet->transform());
+    addDamageSmoke(world, *e.jet, e.jet->transform());
 
     addFlares(world, *e.jet);
     e.ai = &e.jet->addComponent<game::EnemyJetAI>();

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/prefabs/DamageSmoke.h"
 #include "content/prefabs/JetCatalogue.h"
 #include "content/prefabs/JetCrash.h"
 #include "content/prefabs/Exhaust.h"
@@ -19,6 +20,7 @@
 #include "engine/render/Camera.h"
 #include "game/combat/DamageManager.h"
 #include "game/flight/CamController.h"
+#include "game/flight/CameraZoomPinch.h"
 #include "game/flight/JetController.h"
 #include "game/flight/JetController1.h"
 #include "game/flight/KeepAboveGround.h"
@@ -130,12 +132,14 @@ PlayerJet buildPlayerJet(eng::World& world, int variant, const PlayerWeaponTempl
     eng::GameObject& chase = addCamera(world, chaseRig.transform(), "Chase Camera", {0, 0, 0});
     chase.setTag("MainCamera");
     chase.addComponent<game::KeepAboveGround>();
+    if (!rail) chase.addComponent<game::CameraZoomPinch>().selectedCamera = &chase; // two-finger zoom
     eng::GameObject& cockpit = addCamera(world, root.transform(), "Cockpit Camera", {0, 1.6f, 3.2f});
     cockpit.setTag("cockpitcam");
     cockpit.getComponent<eng::Camera>()->enabled = false;
     cockpit.getComponent<eng::Camera>()->depth = 1;
 
     root.addComponent<game::DamageManager>();
+    addDamageSmoke(world, root, root.transform());
     addCrashHandler(world, root, model);
     root.addComponent<game::WreckCamera>().Camera = &chase;
     if (rail) {

@@ -4,7 +4,10 @@
 #include <cmath>
 
 #include "content/behaviours/CircleFlight.h"
+#include "content/behaviours/HoldingPattern.h"
 #include "content/hud/CombatHud.h"
+#include "content/hud/EngineSwitch.h"
+#include "content/prefabs/AirfieldLife.h"
 #include "content/hud/FlightHud.h"
 #include "content/prefabs/AIJet.h"
 #include "content/prefabs/EnemyJet.h"
@@ -59,9 +62,15 @@ void addEnemies(eng::World& world, const LevelPlan& plan, eng::GameObject& playe
     if (plan.fighters.empty()) return;
     eng::GameObject& centre = world.createObject("Battle Centre");
     centre.transform().setPosition({0, 350, 0});
-    for (const EnemyPlacement& f : plan.fighters)
-        placeAIJet(world, f.position,
-                   {.kind = f.kind, .yaw = 180, .battleCentre = &centre, .timeToLock = plan.fightersWait});
+    for (const EnemyPlacement& f : plan.fighters) {
+        const AIJet jet = placeAIJet(world, f.position, {.kind = f.kind, .yaw = 180, .battleCentre = &centre,
+                                                         .timeToLock = plan.fightersWait});
+        // A raid on the base holds off while the player's jet still stands on the runway.
+        if (plan.start != LevelStart::Runway) continue;
+        auto& hold = jet.root->addComponent<HoldingPattern>();
+        hold.centre = {0, f.position.y, 0};
+        hold.radius = 900;
+    }
 }
 
 } // namespace
@@ -101,6 +110,13 @@ Level buildLevel(eng::World& world, const LevelPlan& plan) {
     else
         startOnTheRunway(world, level.player, level.outdoors.runway);
     addEnemies(world, plan, *level.player.root);
+    addAirfieldLife(world, level.outdoors.runway);
+    if (plan.start == LevelStart::Runway) {
+        // A wingman's display pass low along the runway, over the waiting jet, as the level opens.
+        const eng::Vec3 jet = level.player.root->transform().position();
+        const int wingman = (world.settings().getInt(game::keys::Helinum) + 1) % static_cast<int>(jetCatalogue().size());
+        placeFlyBy(world, wingman, {jet.x + 24, jet.y + 30, jet.z - 70}, 0);
+    }
 
     level.hud = buildLevelHud(world, level.player, plan.gameTime);
     addCombatHud(world, *level.hud.root, *level.player.root, {.radarSwitch = false});
@@ -109,6 +125,9 @@ Level buildLevel(eng::World& world, const LevelPlan& plan) {
         level.hud.throttle->setValue(0.7f);
         if (auto* brakes = level.player.controller->Brks.get()) brakes->setActive(false);
         level.player.controller->tut = true;
+        if (eng::GameObject* hint = world.find("Landing Hint")) hint->setActive(false);
+    } else {
+        addEngineSwitch(world, *level.hud.root, level.player);
     }
     world.createObject("Mission Complete").setTag("MissionComplete");
     return level;

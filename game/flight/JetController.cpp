@@ -278,6 +278,12 @@ void JetController::disableTyres() {
 void JetController::Begin2(int fingerId, eng::Vec2 position) {
     const eng::UiSystem* ui = eng::UiSystem::of(world());
     if (ui && ui->raycast(world(), position)) return; // on a control: not a swipe
+    if (swipeFinger_ != -1) {
+        // A second finger in the open makes it a pinch (the camera's zoom), not a roll.
+        swipeFinger_ = -1;
+        Mag = {0, 0};
+        return;
+    }
     swipeFinger_ = fingerId;
     Mag = {0, 0};
 }

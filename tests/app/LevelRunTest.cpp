@@ -62,17 +62,41 @@ INSTANTIATE_TEST_SUITE_P(
                       LevelCase{"TwoRaiders", "Scene6d", 4200, {}, nullptr, 15000 + 2000}),
     [](const ::testing::TestParamInfo<LevelCase>& p) { return std::string(p.param.name); });
 
-TEST(LevelRun, TheSameSeedPlaysTheSameLevel) {
+// Each level twice on one seed: everything the report shows (the jet's position, speed and
+// hit points, the countdown, what the level wrote to the store) comes out the same, wall-clock
+// fields aside. Each run lasts past the level's first kill (or its finish), so a difference
+// anywhere on the way there moves the jet or the clock.
+struct SeedCase {
+    const char* name;
+    const char* scene;
+    int frames;
+};
+
+class LevelSeed : public ::testing::TestWithParam<SeedCase> {};
+
+TEST_P(LevelSeed, TheSameSeedPlaysTheSameLevel) {
+    const SeedCase& c = GetParam();
     TempDir a, b;
-    nlohmann::json first = levelReport(a, "Scene4d", 2500);
-    nlohmann::json second = levelReport(b, "Scene4d", 2500);
+    nlohmann::json first = levelReport(a, c.scene, c.frames);
+    nlohmann::json second = levelReport(b, c.scene, c.frames);
     for (auto* r : {&first, &second}) {
         r->erase("realTime");
         r->erase("fps");
         r->erase("firstFrameMs");
     }
+    EXPECT_TRUE(first["player"].is_object() || first["mission"]["outcome"] == "failed")
+        << first.dump();
     EXPECT_EQ(first.dump(), second.dump());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, LevelSeed,
+    ::testing::Values(SeedCase{"RunwayTest", "Scene0d a", 1500}, SeedCase{"BorderRun", "Scene1d", 700},
+                      SeedCase{"AirbaseEscape", "Scene2d", 600}, SeedCase{"Perimeter", "Scene3d", 1100},
+                      SeedCase{"EnemyBase", "Scene4d", 2500}, SeedCase{"HarderEscape", "Scene2d 1", 600},
+                      SeedCase{"HarderBorderRun", "Scene1d 1", 700},
+                      SeedCase{"FiveInbound", "Scene5d", 4200}, SeedCase{"TwoRaiders", "Scene6d", 4200}),
+    [](const ::testing::TestParamInfo<SeedCase>& p) { return std::string(p.param.name); });
 
 TEST(LevelRun, LeftAloneTheLevelFailsWhenTheCountdownRunsOut) {
     TempDir d;

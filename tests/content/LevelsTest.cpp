@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -10,10 +11,13 @@
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/UiSystem.h"
+#include "game/combat/AIController.h"
+#include "game/combat/DamageManager.h"
 #include "game/combat/FireController1.h"
 #include "game/combat/WeaponLauncher.h"
 #include "game/flight/Booster1.h"
 #include "game/flight/CameraSwitch.h"
+#include "game/flight/JetController.h"
 #include "game/mission/CommandSounds.h"
 #include "game/mission/Timer.h"
 #include "game/mission/gui1.h"
@@ -95,13 +99,43 @@ TEST(Levels, TheirTimeAllowancesAndStartsDiffer) {
     EXPECT_EQ(border.hud().getComponent<game::Timer>()->gameTime, 120.0f); // as briefed
 }
 
+// Left alone, a level runs to the end of its countdown and fails there: the raids on the base
+// circle over the parked jet instead of shooting it where it stands.
 TEST(Levels, ALevelLeftAloneFailsWhenTheCountdownRunsOut) {
-    LevelWorld level("Scene2d 1");
-    const float allowance = level.hud().getComponent<game::Timer>()->gameTime;
-    level.world.run(static_cast<int>((allowance + 5) * 20), 1.0 / 20);
-    EXPECT_TRUE(game::MissionState::MFail);
-    EXPECT_TRUE(level.hud().MF->activeSelf());
-    EXPECT_FALSE(game::MissionState::MComp);
+    for (const char* name : {"Scene2d 1", "Scene5d", "Scene6d"}) {
+        LevelWorld level(name);
+        const std::size_t enemies = level.world.findGameObjectsWithTag("EnemyJet").size();
+        const game::Timer& timer = *level.hud().getComponent<game::Timer>();
+        level.world.run(static_cast<int>((timer.gameTime + 5) * 20), 1.0 / 20);
+        EXPECT_TRUE(game::MissionState::MFail) << name;
+        EXPECT_TRUE(level.hud().MF->activeSelf()) << name;
+        EXPECT_FALSE(game::MissionState::MComp) << name;
+        EXPECT_EQ(timer.RemainingTime, 0.0f) << name;
+        const eng::GameObject* player = level.world.findWithTag("Player");
+        ASSERT_NE(player, nullptr) << name;
+        EXPECT_EQ(player->getComponent<game::DamageManager>()->HP, 100) << name;
+        const auto raiders = level.world.findGameObjectsWithTag("EnemyJet");
+        EXPECT_EQ(raiders.size(), enemies) << name;
+        if (std::string(name) == "Scene2d 1") continue; // that one runs away, the raids stay
+        for (const eng::GameObject* jet : raiders) {
+            const eng::Vec3 p = jet->transform().position();
+            EXPECT_LT(std::hypot(p.x, p.z), 1600.0f) << name << ": still over the base";
+            EXPECT_GT(p.y, 300.0f) << name;
+        }
+    }
+}
+
+// The raid's pilots get the player's jet back as their target once it leaves the runway.
+TEST(Levels, TheRaidAttacksOnceThePlayersJetIsOffTheGround) {
+    LevelWorld level("Scene6d");
+    level.world.run(200, 1.0 / 20);
+    const auto pilots = level.world.findObjectsOfType<game::AIController>();
+    ASSERT_EQ(pilots.size(), 2u);
+    for (const game::AIController* pilot : pilots) EXPECT_TRUE(pilot->TargetTag.empty());
+    game::JetController::Landed = false; // lifted off
+    level.world.run(2, 1.0 / 20);
+    for (const game::AIController* pilot : pilots)
+        EXPECT_EQ(pilot->TargetTag, std::vector<std::string>{"Player"});
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/SdlEventPump.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Slider.h"
 #include "game/combat/FireController1.h"
@@ -21,8 +22,8 @@ struct TouchLevel : HudLevel {
     eng::SdlEventPump pump;
 
     // Steered by the on-screen stick, as a player without tilt steering plays.
-    TouchLevel()
-        : HudLevel("combattest",
+    explicit TouchLevel(const char* scene = "combattest")
+        : HudLevel(scene,
                    [](eng::World& w) { w.settings().setInt(game::keys::TiltControlOn, 0); }) {
         SDL_InitSubSystem(SDL_INIT_EVENTS);
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
@@ -172,4 +173,52 @@ TEST(TouchHud, SwipesRollTheJetWhileAnotherFingerHoldsTheStick) {
         level.up(701, stickAt);
         level.frame();
     }
+}
+
+// Two fingers in the open pinch the chase camera's view in and out while a third holds the
+// stick, and the pinch rolls nothing.
+TEST(TouchHud, PinchZoomsWhileAnotherFingerHoldsTheStick) {
+    TouchLevel level("Scene1d");
+    eng::LogCapture log;
+    eng::Camera& view = *level.world.findWithTag("MainCamera")->getComponent<eng::Camera>();
+    const float before = view.fieldOfView;
+    const eng::Vec2 stickAt = HudLevel::centreOf(level.widget("Joystick"));
+    level.down(801, stickAt);
+    level.frame();
+    level.move(801, stickAt + eng::Vec2(0, 50));
+    const eng::Vec2 left{560, 380}, right{720, 380};
+    level.down(802, left);
+    level.down(803, right);
+    level.frame();
+    for (int i = 1; i <= 3; ++i) { // fingers apart: zoom in
+        const float d = 30.0f * static_cast<float>(i);
+        level.move(802, left - eng::Vec2(d, 0));
+        level.move(803, right + eng::Vec2(d, 0));
+        level.frame();
+    }
+    EXPECT_LT(view.fieldOfView, before - 8) << "zoomed in with the stick held";
+    const float in = view.fieldOfView;
+    for (int i = 1; i <= 2; ++i) { // and back together: zoom out
+        const float d = 90.0f - 30.0f * static_cast<float>(i);
+        level.move(802, left - eng::Vec2(d, 0));
+        level.move(803, right + eng::Vec2(d, 0));
+        level.frame();
+    }
+    EXPECT_GT(view.fieldOfView, in);
+    EXPECT_GT(level.stick().value().y, 0.3f) << "the stick still steers";
+    EXPECT_FALSE(log.contains("right") || log.contains("left")) << "a pinch is not a swipe roll";
+
+    // The stick's finger and one finger in the open are no pinch.
+    level.up(803, right);
+    level.frame();
+    const float held = view.fieldOfView;
+    for (int i = 1; i <= 3; ++i) {
+        level.move(801, stickAt + eng::Vec2(0, 50.0f + 10.0f * static_cast<float>(i)));
+        level.move(802, left - eng::Vec2(40.0f * static_cast<float>(i), 0));
+        level.frame();
+    }
+    EXPECT_EQ(view.fieldOfView, held);
+    level.up(802, left);
+    level.up(801, stickAt);
+    level.frame();
 }
