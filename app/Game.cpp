@@ -177,7 +177,7 @@ int runGame(const Options& o, const eng::SceneRegistry& scenes, std::ostream& ou
     if (!o.headless) {
         const ScreenSize size = o.size.value_or(ScreenSize{1280, 720});
         std::string why;
-        window = Window::open(size.width, size.height, why);
+        window = Window::open(size.width, size.height, o.gl, why);
         if (!window) {
             err << "zerathon: error: " << why << "\n";
             return 1;
@@ -240,6 +240,7 @@ int runGame(const Options& o, const eng::SceneRegistry& scenes, std::ostream& ou
             report["triangles"] = renderer->stats().triangles;
             report["instances"] = renderer->stats().instances;
             report["renderScale"] = renderer->renderScale();
+            report["gl"] = eng::Renderer::glVersion();
         }
         // A stored string need not be UTF-8 (a file edited by hand); the report replaces what
         // is not, rather than failing.

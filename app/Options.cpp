@@ -140,6 +140,16 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv, std::ostre
         "(default 1)")
         ->type_name("S");
     cli.add_option_function<std::string>(
+        "--gl",
+        [&o](const std::string& v) {
+            const auto api = eng::parseGlApi(v);
+            if (!api) refuse("--gl", "expects desktop or es, not " + v);
+            o.gl = *api;
+        },
+        "The kind of OpenGL to draw with: desktop (OpenGL 3.3 core, the default) or es "
+        "(OpenGL ES 3.0, as on phones)")
+        ->type_name("API");
+    cli.add_option_function<std::string>(
         "--data-dir",
         [&o](const std::string& v) { o.dataDir = nameValue("--data-dir", v, "a directory"); },
         "Where the settings live (default $XDG_DATA_HOME/zerathon, else "

@@ -11,6 +11,7 @@ namespace app {
 
 namespace {
 const char* const kHeadlessHint = "; run with --headless to play without a window";
+const char* const kOrientations = "LandscapeLeft LandscapeRight";
 
 bool envSet(const char* name) {
     const char* v = std::getenv(name);
@@ -30,10 +31,19 @@ bool invisibleDriverChosenAlone() {
     return invisible && !envSet("SDL_VIDEODRIVER");
 }
 
-void requestCoreContext() {
+const char* apiName(eng::GlApi api) {
+    return api == eng::GlApi::Es ? "OpenGL ES 3.0" : "OpenGL 3.3";
+}
+
+// ES contexts come through EGL, as on a phone, even where the desktop's GL library could also
+// make one; the hint must be set before the window loads the GL library.
+void requestContext(eng::GlApi api) {
+    const bool es = api == eng::GlApi::Es;
+    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, es ? "1" : "0");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                        es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     // With multisampling the renderer draws into buffers of its own; without, it draws in
     // the window, which then needs a depth buffer. The window never multisamples itself.
@@ -46,7 +56,7 @@ void requestCoreContext() {
 }
 } // namespace
 
-std::unique_ptr<Window> Window::open(int width, int height, std::string& error) {
+std::unique_ptr<Window> Window::open(int width, int height, eng::GlApi api, std::string& error) {
     std::unique_ptr<Window> w(new Window());
     if (!displayExpected()) {
         error = std::string("no display available (neither DISPLAY nor WAYLAND_DISPLAY is set)") +
@@ -62,7 +72,10 @@ std::unique_ptr<Window> Window::open(int width, int height, std::string& error) 
         error = std::string("no display available (no window system answered)") + kHeadlessHint;
         return nullptr;
     }
-    requestCoreContext();
+    requestContext(api);
+    // A phone turns the game with the device, but only between the two landscape sides: the
+    // HUD is laid out for landscape. Read when the window is made; desktops ignore it.
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, kOrientations);
     w->window_ =
         SDL_CreateWindow("Zerathon", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -72,7 +85,8 @@ std::unique_ptr<Window> Window::open(int width, int height, std::string& error) 
     }
     w->context_ = SDL_GL_CreateContext(w->window_);
     if (!w->context_) {
-        error = std::string("OpenGL 3.3 is not available (") + SDL_GetError() + ")" + kHeadlessHint;
+        error = std::string(apiName(api)) + " is not available (" + SDL_GetError() + ")" +
+                kHeadlessHint;
         return nullptr;
     }
     if (std::string why = eng::Renderer::unsupportedReason(); !why.empty()) {

@@ -1,11 +1,12 @@
 #pragma once
-// The game window: an SDL window with an OpenGL 3.3 core context, vsync on. It is the
+// The game window: an SDL window with an OpenGL 3.3 core or OpenGL ES 3.0 context, vsync on. It is the
 // renderer's surface and listens to the event pump for resizes, display changes and F11.
 
 #include <memory>
 #include <string>
 
 #include "engine/platform/SdlEventPump.h"
+#include "engine/render/GlApi.h"
 #include "engine/render/Renderer.h"
 
 struct SDL_Window;
@@ -14,9 +15,10 @@ namespace app {
 
 class Window : public eng::RenderSurface, public eng::SdlEventListener {
 public:
-    // Opens a resizable, high-DPI aware window of `width` x `height` points. On failure
-    // returns null and sets `error` to one line for the player.
-    static std::unique_ptr<Window> open(int width, int height, std::string& error);
+    // Opens a resizable, high-DPI aware window of `width` x `height` points drawn with `api`.
+    // On failure returns null and sets `error` to one line for the player.
+    static std::unique_ptr<Window> open(int width, int height, eng::GlApi api,
+                                        std::string& error);
     ~Window() override;
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

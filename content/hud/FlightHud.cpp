@@ -8,6 +8,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/platform/KeepScreenAwake.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -272,6 +273,7 @@ FlightHud buildFlightHud(eng::World& world, game::JetController& jet) {
     back.fire = &fire;
     back.BoostBundle = boost.BoosterBundle;
     back.booster = &boost;
+    eng::keepScreenAwake(world);
     return hud;
 }
 

@@ -6,6 +6,7 @@
 #include "content/hud/LevelHud.h"
 #include "content/prefabs/Radio.h"
 #include "engine/core/World.h"
+#include "engine/platform/KeepScreenAwake.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -159,6 +160,7 @@ RailHud buildRailHud(eng::World& world, eng::GameObject& jet, eng::GameObject* c
     addOffers(world, root, gui, fire, boost);
     buildRadio(world, r);
     buildHitTex(world, r);
+    eng::keepScreenAwake(world);
     return out;
 }
 

@@ -53,13 +53,7 @@ void setBlend(BlendMode mode) {
 
 // Everything that exists only with a GL context.
 struct Renderer::Gl {
-    GlProgram mesh{"mesh", shaders::meshVertex.c_str(), shaders::meshFragment.c_str()};
-    GlProgram matteMesh{"matte mesh", shaders::matteMeshVertex.c_str(),
-                        shaders::matteMeshFragment.c_str()};
-    GlProgram sky{"sky", shaders::skyVertex, shaders::skyFragment};
-    GlProgram sun{"sun", shaders::sunVertex, shaders::sunFragment};
-    GlProgram billboard{"billboard", shaders::billboardVertex, shaders::billboardFragment};
-    GlProgram ui{"ui", shaders::uiVertex, shaders::uiFragment};
+    GlProgram mesh, matteMesh, sky, sun, billboard, ui;
     GpuCache cache;
     FrameTarget target;
     SceneBuffer scene;
@@ -71,7 +65,13 @@ struct Renderer::Gl {
     GLuint uiVao = 0, uiVertices = 0, uiIndices = 0;
     int framesSinceSweep = 0;
 
-    Gl() {
+    explicit Gl(GlApi api)
+        : mesh(program("mesh", shaders::Program::Mesh, api)),
+          matteMesh(program("matte mesh", shaders::Program::MatteMesh, api)),
+          sky(program("sky", shaders::Program::Sky, api)),
+          sun(program("sun", shaders::Program::Sun, api)),
+          billboard(program("billboard", shaders::Program::Billboard, api)),
+          ui(program("ui", shaders::Program::Ui, api)) {
         glGenBuffers(1, &instanceBuffer);
         glGenVertexArrays(1, &emptyVao);
         makeSky();
@@ -91,6 +91,11 @@ struct Renderer::Gl {
     }
     Gl(const Gl&) = delete;
     Gl& operator=(const Gl&) = delete;
+
+    static GlProgram program(const char* name, shaders::Program which, GlApi api) {
+        const shaders::Source source = shaders::source(which, api);
+        return {name, source.vertex.c_str(), source.fragment.c_str()};
+    }
 
     // The dome's directions, uploaded once.
     void makeSky() {
@@ -147,7 +152,7 @@ struct Renderer::Gl {
 };
 
 Renderer::Renderer(RenderSurface& surface, int samples)
-    : surface_(surface), samples_(samples), gl_(std::make_unique<Gl>()) {}
+    : surface_(surface), samples_(samples), gl_(std::make_unique<Gl>(currentApi())) {}
 
 Renderer::~Renderer() = default;
 
@@ -160,11 +165,21 @@ bool Renderer::softwareRasteriser() {
     return false;
 }
 
+GlApi Renderer::currentApi() {
+    return epoxy_is_desktop_gl() ? GlApi::Desktop : GlApi::Es;
+}
+
+std::string Renderer::glVersion() {
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    return version ? version : "";
+}
+
 std::string Renderer::unsupportedReason() {
     const int version = epoxy_gl_version();
-    if (version >= 33) return {};
-    return "OpenGL 3.3 is needed, this graphics driver offers " + std::to_string(version / 10) +
-           "." + std::to_string(version % 10);
+    const bool es = currentApi() == GlApi::Es;
+    if (version >= (es ? 30 : 33)) return {};
+    return std::string(es ? "OpenGL ES 3.0" : "OpenGL 3.3") + " is needed, this graphics driver offers " +
+           std::to_string(version / 10) + "." + std::to_string(version % 10);
 }
 
 // ---- one frame -----------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #pragma once
-// Draws the World with OpenGL 3.3 core: per camera (ascending depth) opaque meshes in
+// Draws the World with desktop OpenGL 3.3 core or OpenGL ES 3.0, whichever the current context
+// is, using only what both offer: per camera (ascending depth) opaque meshes in
 // instanced batches, the sky, see-through meshes far to near, particles and line ribbons; then
 // the frame's 2D draw list on top. Only windowed and offscreen runs create one; it needs a
 // current GL context for its whole life.
@@ -16,6 +17,7 @@
 #include "engine/core/Subsystem.h"
 #include "engine/render/Billboards.h"
 #include "engine/render/FrameSources.h"
+#include "engine/render/GlApi.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/RenderScale.h"
@@ -54,8 +56,11 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // The GL version is below 3.3 or a shader does not build: describe it, else empty.
+    // The GL version is below 3.3 (ES: 3.0): describe it, else empty.
     static std::string unsupportedReason();
+    // Which kind of OpenGL the current context is, and its version line as the driver says it.
+    static GlApi currentApi();
+    static std::string glVersion();
     // The current GL context draws on the CPU (Mesa's llvmpipe and the like).
     static bool softwareRasteriser();
 

@@ -123,20 +123,9 @@ void main() { outColor = vec4(mix(vShade.rgb, uFogColor, vFog), vShade.a); }
 #endif
 )";
 
-} // namespace
-
-#define ZR_FULL "#version 330 core\n#define PER_PIXEL 1\n" ZR_LIGHTING
-#define ZR_MATTE "#version 330 core\n#define PER_PIXEL 0\n" ZR_LIGHTING
-const std::string meshVertex = std::string(ZR_FULL) + kMeshVertexBody;
-const std::string meshFragment = std::string(ZR_FULL) + kMeshFragmentBody;
-const std::string matteMeshVertex = std::string(ZR_MATTE) + kMeshVertexBody;
-const std::string matteMeshFragment = std::string(ZR_MATTE) + kMeshFragmentBody;
-#undef ZR_FULL
-#undef ZR_MATTE
-
 // The sky: a dome of directions around the eye, on the far plane, with its gradient and the
 // sun's wide glow worked out per vertex.
-const char* const skyVertex = R"(#version 330 core
+const char* const kSkyVertex = R"(
 layout(location = 0) in vec3 aPosition; // a direction from the eye
 uniform mat4 uViewProj; // projection times the view's rotation alone
 uniform vec3 uSunDir;
@@ -155,7 +144,7 @@ void main() {
 }
 )";
 
-const char* const skyFragment = R"(#version 330 core
+const char* const kSkyFragment = R"(
 in vec3 vColor;
 out vec4 outColor;
 void main() { outColor = vec4(vColor, 1.0); }
@@ -163,7 +152,7 @@ void main() { outColor = vec4(vColor, 1.0); }
 
 // The sun: a square around its direction carrying the tight glow and the disc, blended over
 // the sky (one, one minus alpha: the glow adds, the disc covers).
-const char* const sunVertex = R"(#version 330 core
+const char* const kSunVertex = R"(
 uniform mat4 uViewProj; // as the sky's
 uniform vec3 uSunDir;
 uniform float uSpread;  // tangent of the square's half angle
@@ -178,7 +167,7 @@ void main() {
 }
 )";
 
-const char* const sunFragment = R"(#version 330 core
+const char* const kSunFragment = R"(
 in vec3 vDir;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
@@ -195,7 +184,7 @@ void main() {
 }
 )";
 
-const char* const billboardVertex = R"(#version 330 core
+const char* const kBillboardVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -211,7 +200,7 @@ void main() {
 }
 )";
 
-const char* const billboardFragment = "#version 330 core\n" ZR_LIGHTING R"(
+const char* const kBillboardFragment = ZR_LIGHTING R"(
 in vec3 vWorldPos;
 in vec2 vUv;
 in vec4 vColor;
@@ -239,7 +228,7 @@ void main() {
 }
 )";
 
-const char* const uiVertex = R"(#version 330 core
+const char* const kUiVertex = R"(
 layout(location = 0) in vec2 aPosition; // window pixels, origin top-left
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -254,7 +243,7 @@ void main() {
 }
 )";
 
-const char* const uiFragment = R"(#version 330 core
+const char* const kUiFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
@@ -262,6 +251,42 @@ out vec4 outColor;
 void main() { outColor = vColor * texture(uTexture, vUv); }
 )";
 
+const char* const kMeshLighting = ZR_LIGHTING;
 #undef ZR_LIGHTING
+
+// The first lines of every shader. ES wants a precision for floats in fragment shaders, and a
+// uniform seen by both stages (uLit, uEye...) must have the same precision in both; high
+// precision everywhere matches the desktop's arithmetic, so both pictures agree.
+std::string preamble(GlApi api) {
+    return api == GlApi::Es ? "#version 300 es\nprecision highp float;\nprecision highp int;\n"
+                            : "#version 330 core\n";
+}
+
+Source build(GlApi api, const std::string& prefix, const char* vertex, const char* fragment) {
+    const std::string head = preamble(api) + prefix;
+    return {head + vertex, head + fragment};
+}
+
+} // namespace
+
+Source source(Program program, GlApi api) {
+    switch (program) {
+    case Program::Mesh:
+        return build(api, std::string("#define PER_PIXEL 1\n") + kMeshLighting, kMeshVertexBody,
+                     kMeshFragmentBody);
+    case Program::MatteMesh:
+        return build(api, std::string("#define PER_PIXEL 0\n") + kMeshLighting, kMeshVertexBody,
+                     kMeshFragmentBody);
+    case Program::Sky:
+        return build(api, "", kSkyVertex, kSkyFragment);
+    case Program::Sun:
+        return build(api, "", kSunVertex, kSunFragment);
+    case Program::Billboard:
+        return build(api, "", kBillboardVertex, kBillboardFragment);
+    case Program::Ui:
+        return build(api, "", kUiVertex, kUiFragment);
+    }
+    return {};
+}
 
 } // namespace eng::shaders

@@ -1,22 +1,27 @@
 #pragma once
-// GLSL 3.30 sources of the renderer's programs.
+// GLSL sources of the renderer's programs. One set serves desktop OpenGL 3.3 core and OpenGL
+// ES 3.0: each source is the API's preamble (its version line and, on ES, the precisions)
+// followed by a body written in the language both share.
 
 #include <string>
 
+#include "engine/render/GlApi.h"
+
 namespace eng::shaders {
 
-// Meshes lit per pixel, and untextured, opaque, matte ones lit and fogged per vertex.
-extern const std::string meshVertex;
-extern const std::string meshFragment;
-extern const std::string matteMeshVertex;
-extern const std::string matteMeshFragment;
-extern const char* const skyVertex;
-extern const char* const skyFragment;
-extern const char* const sunVertex;
-extern const char* const sunFragment;
-extern const char* const billboardVertex;
-extern const char* const billboardFragment;
-extern const char* const uiVertex;
-extern const char* const uiFragment;
+enum class Program {
+    Mesh,      // meshes lit per pixel
+    MatteMesh, // untextured, opaque, matte meshes, lit and fogged per vertex
+    Sky,
+    Sun,
+    Billboard, // particles and ribbons
+    Ui,
+};
+
+struct Source {
+    std::string vertex, fragment;
+};
+
+Source source(Program program, GlApi api);
 
 } // namespace eng::shaders

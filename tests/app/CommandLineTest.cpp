@@ -77,6 +77,8 @@ TEST(CommandLine, BadInputNamesTheCulpritExitsTwoAndWritesNothing) {
         {"--headless --render-scale 2", "2"},
         {"--headless --render-scale nan", "nan"},
         {"--headless --render-scale half", "half"},
+        {"--headless --gl gles", "gles"},
+        {"--headless --gl ''", "--gl"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args);

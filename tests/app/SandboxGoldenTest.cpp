@@ -1,14 +1,17 @@
-// The sandbox's picture after four seconds must keep looking like the committed reference.
+// The sandbox's picture after four seconds must keep looking like the committed reference,
+// drawn with desktop OpenGL and with OpenGL ES alike, offscreen and in a window on Xvfb.
 //
 // Refreshing the reference after a deliberate change of the look:
 //   ZR_UPDATE_GOLDEN=1 build/<dir>/tests/app_tests --gtest_filter='*SandboxGolden*'
-// rewrites tests/app/golden/sandbox_320x180.png from the offscreen run; look at it before
+// rewrites tests/app/golden/sandbox_320x180.png from the offscreen desktop run; look at it before
 // committing. A failing run leaves its shrunk picture in <temp>/zerathon-golden/ to compare.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <iostream>
+
+#include <nlohmann/json.hpp>
 
 #include "GoldenImage.h"
 #include "RunGame.h"
@@ -34,30 +37,38 @@ bool haveXvfb() {
     return std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
 }
 
-RgbImage shotOfSandbox(const std::string& env) {
+struct Display {
+    const char* name;
+    const char* env;
+    bool virtualDisplay;
+    bool es; // drawn with OpenGL ES (--gl es)
+};
+
+void PrintTo(const Display& d, std::ostream* os) {
+    *os << d.name;
+}
+
+RgbImage shotOfSandbox(const Display& display) {
     TempDir d;
     const fs::path shot = d / "out.png";
-    RunResult r = runGame("--scene sandbox --frames 240 --fixed-dt 0.0166667 --render-scale 1 "
-                          "--screenshot '" +
-                              shot.string() + "' --report --data-dir '" + (d / "data").string() +
-                              "'",
-                          env);
+    RunResult r = runGame(std::string("--scene sandbox --frames 240 --fixed-dt 0.0166667 "
+                                      "--render-scale 1 --gl ") +
+                              (display.es ? "es" : "desktop") + " --screenshot '" + shot.string() +
+                              "' --report --data-dir '" + (d / "data").string() + "'",
+                          display.env);
     EXPECT_EQ(r.exitCode, 0) << r.err;
+    // The picture must come from the API asked for, not from a quiet fallback to the other.
+    const auto lines = r.outLines();
+    const std::string gl =
+        lines.empty() ? "" : nlohmann::json::parse(lines.back(), nullptr, false).value("gl", "");
+    EXPECT_EQ(gl.rfind("OpenGL ES", 0) == 0, display.es) << gl;
     const RgbImage full = loadRgb(shot);
     EXPECT_EQ(full.width, 1280);
     EXPECT_EQ(full.height, 720);
     return boxDownscale(full, kWidth, kHeight);
 }
 
-struct Display {
-    const char* name;
-    const char* env;
-    bool virtualDisplay;
-};
-
-void PrintTo(const Display& d, std::ostream* os) {
-    *os << d.name;
-}
+const char* const kXvfb = "env -u SDL_VIDEODRIVER xvfb-run -a -s '-screen 0 1280x720x24'";
 
 class SandboxGolden : public testing::TestWithParam<Display> {};
 } // namespace
@@ -65,9 +76,9 @@ class SandboxGolden : public testing::TestWithParam<Display> {};
 TEST_P(SandboxGolden, LooksLikeTheReference) {
     const Display& display = GetParam();
     if (display.virtualDisplay && !haveXvfb()) GTEST_SKIP() << "no xvfb-run";
-    const RgbImage now = shotOfSandbox(display.env);
+    const RgbImage now = shotOfSandbox(display);
     ASSERT_FALSE(now.empty());
-    if (updating() && !display.virtualDisplay) {
+    if (updating() && !display.virtualDisplay && !display.es) {
         fs::create_directories(kGolden.parent_path());
         ASSERT_TRUE(saveRgb(kGolden, now));
         std::cout << "rewrote " << kGolden << "\n";
@@ -90,9 +101,10 @@ TEST_P(SandboxGolden, LooksLikeTheReference) {
 
 INSTANTIATE_TEST_SUITE_P(
     Displays, SandboxGolden,
-    testing::Values(Display{"offscreen", "SDL_VIDEODRIVER=offscreen", false},
-                    Display{"xvfb", "env -u SDL_VIDEODRIVER xvfb-run -a -s '-screen 0 1280x720x24'",
-                            true}),
+    testing::Values(Display{"offscreen", "SDL_VIDEODRIVER=offscreen", false, false},
+                    Display{"xvfb", kXvfb, true, false},
+                    Display{"offscreen_es", "SDL_VIDEODRIVER=offscreen", false, true},
+                    Display{"xvfb_es", kXvfb, true, true}),
     [](const testing::TestParamInfo<Display>& p) { return std::string(p.param.name); });
 
 // The comparison itself: shrinking hides pixel noise, one wrong patch is still caught.

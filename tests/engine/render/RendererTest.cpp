@@ -1,4 +1,5 @@
-// The renderer against a real GL 3.3 context on SDL's offscreen driver (no display needed).
+// The renderer against real contexts on SDL's offscreen driver (no display needed): desktop
+// OpenGL 3.3 core and OpenGL ES 3.0, every test on both.
 
 #include <gtest/gtest.h>
 
@@ -20,12 +21,14 @@ namespace {
 
 class OffscreenSurface : public RenderSurface {
 public:
-    OffscreenSurface() {
+    explicit OffscreenSurface(GlApi api) {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+        const bool es = api == GlApi::Es;
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                            es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24); // a software rasteriser draws in the window
         // As large as the largest frame the tests draw: without multisampling the renderer
         // draws in the window's own buffers.
@@ -66,11 +69,12 @@ struct Rgb {
     int r, g, b;
 };
 
-class RendererTest : public testing::Test {
+class RendererTest : public testing::TestWithParam<GlApi> {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(surface.ok()) << "no GL 3.3 context on the offscreen driver: "
+        ASSERT_TRUE(surface.ok()) << "no such GL context on the offscreen driver: "
                                   << SDL_GetError();
+        ASSERT_EQ(Renderer::currentApi(), GetParam()) << Renderer::glVersion();
         options.screenWidth = surface.width;
         options.screenHeight = surface.height;
         world = std::make_unique<World>(SceneRegistry{}, options);
@@ -103,13 +107,13 @@ protected:
         return {px[i], px[i + 1], px[i + 2]};
     }
 
-    OffscreenSurface surface;
+    OffscreenSurface surface{GetParam()};
     WorldOptions options;
     std::unique_ptr<World> world;
     Renderer* renderer = nullptr;
 };
 
-TEST_F(RendererTest, ManyCopiesOfOneMeshCostOneDrawAndTheSkyFillsTheRest) {
+TEST_P(RendererTest, ManyCopiesOfOneMeshCostOneDrawAndTheSkyFillsTheRest) {
     camera({0, 2, -20});
     const MeshPtr box = cube();
     for (int i = 0; i < 200; ++i)
@@ -127,7 +131,7 @@ TEST_F(RendererTest, ManyCopiesOfOneMeshCostOneDrawAndTheSkyFillsTheRest) {
     EXPECT_GT(horizon.r, top.r);
 }
 
-TEST_F(RendererTest, FogTurnsFarSurfacesIntoTheFogColour) {
+TEST_P(RendererTest, FogTurnsFarSurfacesIntoTheFogColour) {
     Camera& cam = camera({0, 0, 0});
     cam.clearFlags = CameraClear::SolidColor;
     cam.farClipPlane = 3000;
@@ -146,7 +150,7 @@ TEST_F(RendererTest, FogTurnsFarSurfacesIntoTheFogColour) {
     EXPECT_GT(farPx.g, 200);
 }
 
-TEST_F(RendererTest, TheSunShinesWhereItsLightComesFromAndHidesBehindMeshes) {
+TEST_P(RendererTest, TheSunShinesWhereItsLightComesFromAndHidesBehindMeshes) {
     Camera& cam = camera({0, 0, 0});
     renderer->settings().sunDirection = {0, -0.5f, -1}; // shining from ahead and above
     renderer->settings().sunDiscSize = 4.0f;
@@ -164,7 +168,7 @@ TEST_F(RendererTest, TheSunShinesWhereItsLightComesFromAndHidesBehindMeshes) {
     EXPECT_LT(covered.r + covered.g + covered.b, 3 * 180);
 }
 
-TEST_F(RendererTest, MultisampledFramesAreResolvedForScreenshots) {
+TEST_P(RendererTest, MultisampledFramesAreResolvedForScreenshots) {
     auto& msaa = world->addSubsystem(std::make_unique<Renderer>(surface, 4));
     Camera& cam = camera({0, 0, 0});
     cam.clearFlags = CameraClear::SolidColor;
@@ -177,7 +181,7 @@ TEST_F(RendererTest, MultisampledFramesAreResolvedForScreenshots) {
     EXPECT_LT(px[(50 * 160 + 80) * 4 + 0], 5);
 }
 
-TEST_F(RendererTest, CamerasDrawInDepthOrderIntoTheirViewports) {
+TEST_P(RendererTest, CamerasDrawInDepthOrderIntoTheirViewports) {
     Camera& back = camera({0, 0, 0}, 0);
     back.clearFlags = CameraClear::SolidColor;
     back.background = {1, 0, 0, 1};
@@ -194,7 +198,7 @@ TEST_F(RendererTest, CamerasDrawInDepthOrderIntoTheirViewports) {
     EXPECT_EQ(Camera::current(*world), &inset);
 }
 
-TEST_F(RendererTest, OverlayDrawsOnTopWithItsOriginTopLeftAndFollowsAResize) {
+TEST_P(RendererTest, OverlayDrawsOnTopWithItsOriginTopLeftAndFollowsAResize) {
     camera({0, 0, 0});
     DrawList list;
     list.addRect({0, 0, 10, 10}, {1, 0, 1, 1});
@@ -216,7 +220,7 @@ TEST_F(RendererTest, OverlayDrawsOnTopWithItsOriginTopLeftAndFollowsAResize) {
     EXPECT_GT(pixel(2, 2).b, 250);
 }
 
-TEST_F(RendererTest, ParticlesAndRibbonsFromTheSourcesAreDrawn) {
+TEST_P(RendererTest, ParticlesAndRibbonsFromTheSourcesAreDrawn) {
     Camera& cam = camera({0, 0, 0});
     cam.clearFlags = CameraClear::SolidColor;
     cam.background = {0, 0, 0, 1};
@@ -241,5 +245,35 @@ TEST_F(RendererTest, ParticlesAndRibbonsFromTheSourcesAreDrawn) {
     EXPECT_LT(between.r + between.g + between.b, 30);
     EXPECT_EQ(renderer->stats().drawCalls, 2);
 }
+
+// The scene drawn at half the resolution is stretched over the whole frame, under a HUD at
+// full resolution.
+TEST_P(RendererTest, ASmallerSceneFillsTheFrameUnderAFullSizeOverlay) {
+    Camera& cam = camera({0, 0, 0});
+    cam.clearFlags = CameraClear::SolidColor;
+    cam.background = {0, 0, 1, 1};
+    auto& box = place(cube(), {0, 0, 10});
+    box.material.lit = false;
+    box.material.color = {1, 0, 0, 1};
+    DrawList list;
+    list.addRect({0, 0, 1, 1}, {0, 1, 0, 1}); // one pixel: a halved scene could not show it
+    renderer->setSources({[&](World&) { return &list; }, {}, {}});
+    renderer->setRenderScale(0.5f);
+    world->frame(1.0 / 60);
+    EXPECT_FLOAT_EQ(renderer->renderScale(), 0.5f);
+    int w = 0, h = 0;
+    EXPECT_EQ(renderer->lastFrame(w, h).size(), 160u * 100u * 4u);
+    const Rgb centre = pixel(80, 50), edge = pixel(150, 90), dot = pixel(0, 0), beside = pixel(2, 2);
+    EXPECT_GT(centre.r, 250);
+    EXPECT_LT(centre.b, 5);
+    EXPECT_GT(edge.b, 250);
+    EXPECT_GT(dot.g, 250);
+    EXPECT_LT(beside.g, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Apis, RendererTest, testing::Values(GlApi::Desktop, GlApi::Es),
+                         [](const testing::TestParamInfo<GlApi>& p) {
+                             return p.param == GlApi::Es ? "Es" : "Desktop";
+                         });
 
 } // namespace
