@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Frame rate and draw calls of the sandbox, the frame rate of the combat level in a window, and
-# the time to the splash's first frame, at 1280x720 on Mesa's software renderer with two render
-# threads, printed as target lines like the benchmark programs':
+# Frame rate and draw calls of the sandbox, the frame rate of the combat level in a window (on
+# desktop OpenGL and on OpenGL ES), and the time to the splash's first frame, at 1280x720 on
+# Mesa's software renderer with two render threads, printed as target lines like the benchmark
+# programs':
 #   target NAME MEASURED LIMIT ok|over
 # Usage: render_targets.sh PATH/TO/zerathon [FRAMES]
 set -uo pipefail
@@ -57,15 +58,24 @@ target startup.first_frame_ms "$first_frame" "$max_first_frame_ms" at-most
 
 # The combat level in a real window on a virtual display, the attack autopilot fighting,
 # the renderer's two threads and the game pinned to two cores, unpaced.
-if command -v xvfb-run >/dev/null && command -v taskset >/dev/null; then
+# level_fps NAME [FLAGS...]: one such run with the game's extra FLAGS, as target NAME.
+level_fps() {
+  local name=$1
+  shift
   report=$(LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=llvmpipe LP_NUM_THREADS=2 \
     xvfb-run -a -s "-screen 0 1280x720x24" taskset -c 0,1 "$game" --scene combattest \
     --autopilot attack --size 1280x720 --frames "$frames" --fixed-dt 0.0166667 --report \
-    --data-dir "$data/level" 2>/dev/null | tail -n 1)
-  level_fps=$(field fps)
-  if [ -n "$level_fps" ]; then
-    target render.level_fps_window "$level_fps" 90 at-least
+    --data-dir "$data/$name" "$@" 2>/dev/null | tail -n 1)
+  local fps
+  fps=$(field fps)
+  if [ -n "$fps" ]; then
+    target "$name" "$fps" 90 at-least
   else
-    echo "render_targets: the windowed combat level printed no report" >&2
+    echo "render_targets: the windowed combat level ($name) printed no report" >&2
   fi
+}
+if command -v xvfb-run >/dev/null && command -v taskset >/dev/null; then
+  level_fps render.level_fps_window
+  # The same on OpenGL ES 3.0, the phones' API.
+  level_fps render.level_fps_window_es --gl es
 fi
