@@ -35,11 +35,10 @@ const char* apiName(eng::GlApi api) {
     return api == eng::GlApi::Es ? "OpenGL ES 3.0" : "OpenGL 3.3";
 }
 
-// ES contexts come through EGL, as on a phone, even where the desktop's GL library could also
-// make one; the hint must be set before the window loads the GL library.
+// An ES context comes from the window system's own GL library where it makes them (GLX on X11
+// does, and presents faster there than EGL), else through EGL, as on a phone.
 void requestContext(eng::GlApi api) {
     const bool es = api == eng::GlApi::Es;
-    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, es ? "1" : "0");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
