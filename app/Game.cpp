@@ -19,6 +19,7 @@
 #include "app/Window.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/SdlEventPump.h"
 #include "engine/platform/TestAds.h"
 #include "engine/render/Renderer.h"
@@ -128,6 +129,9 @@ eng::SdlEventPump& addEventPump(eng::World& world, Window& window) {
 eng::Renderer& addRenderer(eng::World& world, Window& window) {
     auto& renderer = world.addSubsystem(std::make_unique<eng::Renderer>(window));
     renderer.setSources(renderSources());
+    // A phone short of memory gets the GL copies back; the next frame uploads what it draws.
+    if (eng::Device* device = eng::Device::of(world))
+        device->addCacheDropper([&renderer] { renderer.dropCaches(); });
     return renderer;
 }
 // The player's render scale: the flag's, which is kept, else the stored one (0: automatic,

@@ -74,13 +74,7 @@ GpuCache::GpuCache() {
 }
 
 GpuCache::~GpuCache() {
-    for (auto& [k, g] : meshes_) {
-        glDeleteVertexArrays(1, &g.vao);
-        glDeleteBuffers(1, &g.vertexBuffer);
-        glDeleteBuffers(1, &g.indexBuffer);
-    }
-    for (auto& [k, t] : textures_)
-        glDeleteTextures(1, &t.id);
+    clear();
     glDeleteTextures(1, &white_);
 }
 
@@ -170,15 +164,23 @@ void GpuCache::upload(const Texture& t, GpuTexture& g) {
 }
 
 void GpuCache::sweep() {
-    std::erase_if(meshes_, [](auto& kv) {
-        if (!kv.second.source.expired()) return false;
+    drop(false);
+}
+
+void GpuCache::clear() {
+    drop(true);
+}
+
+void GpuCache::drop(bool everything) {
+    std::erase_if(meshes_, [everything](auto& kv) {
+        if (!everything && !kv.second.source.expired()) return false;
         glDeleteVertexArrays(1, &kv.second.vao);
         glDeleteBuffers(1, &kv.second.vertexBuffer);
         glDeleteBuffers(1, &kv.second.indexBuffer);
         return true;
     });
-    std::erase_if(textures_, [](auto& kv) {
-        if (!kv.second.source.expired()) return false;
+    std::erase_if(textures_, [everything](auto& kv) {
+        if (!everything && !kv.second.source.expired()) return false;
         glDeleteTextures(1, &kv.second.id);
         return true;
     });

@@ -5,6 +5,7 @@
 
 #include <epoxy/gl.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -35,6 +36,9 @@ public:
     GLuint texture(const std::shared_ptr<const Texture>& t); // null: plain white
     // Frees the copies of meshes and textures that no longer exist.
     void sweep();
+    // Frees every copy; what is still drawn is uploaded again when it is next used.
+    void clear();
+    std::size_t size() const { return meshes_.size() + textures_.size(); }
 
 private:
     struct GpuTexture {
@@ -44,6 +48,7 @@ private:
     };
     void upload(const Mesh& m, GpuMesh& g, GLuint instanceBuffer);
     void upload(const Texture& t, GpuTexture& g);
+    void drop(bool everything);
     std::unordered_map<const Mesh*, GpuMesh> meshes_;
     std::unordered_map<const Texture*, GpuTexture> textures_;
     GLuint white_ = 0;

@@ -557,6 +557,15 @@ void Renderer::drawUi(const DrawList& list) {
     glEnable(GL_DEPTH_TEST);
 }
 
+void Renderer::dropCaches() {
+    gl_->cache.clear();
+    bounds_.clear();
+}
+
+std::size_t Renderer::cachedOnGpu() const {
+    return gl_->cache.size();
+}
+
 // ---- screenshots ---------------------------------------------------------------------------
 
 std::vector<std::uint8_t> Renderer::lastFrame(int& width, int& height) const {

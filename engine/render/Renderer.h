@@ -87,6 +87,12 @@ public:
     // The scale of the last frame drawn.
     float renderScale() const { return frameScale_; }
 
+    // Frees the GL copies of meshes and textures and the meshes' bounds (a low-memory warning);
+    // what is still drawn is rebuilt when it is next drawn.
+    void dropCaches();
+    // Meshes and textures with a GL copy now.
+    std::size_t cachedOnGpu() const;
+
     void render(World& world) override;
     void present(World& world) override;
 

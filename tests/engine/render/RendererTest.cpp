@@ -271,6 +271,41 @@ TEST_P(RendererTest, ASmallerSceneFillsTheFrameUnderAFullSizeOverlay) {
     EXPECT_LT(beside.g, 5);
 }
 
+// A low-memory warning frees every GL copy; the next frame uploads what it draws again and
+// looks the same.
+TEST_P(RendererTest, DroppedCachesAreRebuiltByTheNextFrame) {
+    Camera& cam = camera({0, 0, 0});
+    cam.clearFlags = CameraClear::SolidColor;
+    cam.background = {0, 0, 1, 1};
+    auto& box = place(cube(), {0, 0, 10});
+    box.material.lit = false;
+    box.material.color = {1, 0, 0, 1};
+    auto stripes = std::make_shared<Texture>();
+    stripes->width = 2;
+    stripes->height = 1;
+    stripes->rgba = {0, 255, 0, 255, 255, 255, 0, 255};
+    stripes->filterLinear = false;
+    DrawList list;
+    list.addRect({0, 0, 20, 10}, {1, 1, 1, 1}, stripes);
+    renderer->setSources({[&](World&) { return &list; }, {}, {}});
+    world->frame(1.0 / 60);
+    const Rgb boxBefore = pixel(80, 50), hudBefore = pixel(2, 5);
+    EXPECT_GT(boxBefore.r, 250);
+    EXPECT_GT(hudBefore.g, 250);
+    EXPECT_LT(hudBefore.r, 5);
+    EXPECT_EQ(renderer->cachedOnGpu(), 2u); // the box and the stripes
+
+    renderer->dropCaches();
+    EXPECT_EQ(renderer->cachedOnGpu(), 0u);
+    world->frame(1.0 / 60);
+    EXPECT_EQ(renderer->cachedOnGpu(), 2u);
+    const Rgb boxAfter = pixel(80, 50), hudAfter = pixel(2, 5);
+    EXPECT_EQ(boxAfter.r, boxBefore.r);
+    EXPECT_EQ(boxAfter.b, boxBefore.b);
+    EXPECT_EQ(hudAfter.g, hudBefore.g);
+    EXPECT_EQ(hudAfter.r, hudBefore.r);
+}
+
 INSTANTIATE_TEST_SUITE_P(Apis, RendererTest, testing::Values(GlApi::Desktop, GlApi::Es),
                          [](const testing::TestParamInfo<GlApi>& p) {
                              return p.param == GlApi::Es ? "Es" : "Desktop";
