@@ -10,8 +10,10 @@
 #include "content/hud/HudKit.h"
 #include "content/prefabs/PlayerJet.h"
 #include "content/prefabs/Radio.h"
+#include "content/prefabs/RadioTrace.h"
 #include "content/screens/OptionScreens.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -328,7 +330,8 @@ LevelHud buildLevelHud(eng::World& world, PlayerJet& player, float allowance) {
         if (o.key == game::options::key::SteeringMode) gui.initializeControl();
     });
     addOffers(world, root, gui);
-    buildRadio(world, root.transform());
+    const Radio radio = buildRadio(world, root.transform());
+    addRadioTrace(world, root.transform(), *radio.root->getComponent<eng::AudioSource>());
     buildHitTex(world, root.transform());
     addLevelSounds(root, player, gui);
     return out;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/behaviours/BaseObjective.h"
+#include "content/behaviours/LowerToGround.h"
 #include "content/meshes/Airfield.h"
 #include "content/meshes/MeshBuilder.h"
 #include "content/prefabs/GroundDefences.h"
@@ -11,8 +12,10 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/combat/DamageManager.h"
+#include "game/combat/Spawner.h"
 #include "game/state/Scenes.h"
 
 namespace content {
@@ -83,6 +86,46 @@ void addFinishPoint(eng::World& world, const Outdoors& outdoors) {
     box.center = {0, 20, 0};
 }
 
+// A fuel tank of the enemy base's supply yard: a unit long along x, so the yard's crane sets
+// its length when it puts one down. It bursts when shot up and pays nothing.
+eng::Prefab fuelTankPrefab() {
+    return {"Fuel Tank", [](eng::World& world) -> eng::GameObject& {
+                static const eng::MeshPtr mesh = [] {
+                    MeshBuilder b("fuel tank");
+                    b.cylinder({-0.5f, 2.4f, 0}, {1, 0, 0}, 2.2f, 2.2f, 12, rgb(150, 156, 140));
+                    b.box({0, 0.5f, 0}, {0.42f, 0.5f, 1.6f}, rgb(70, 70, 66));
+                    return b.share();
+                }();
+                eng::GameObject& tank = meshObject(world, "Fuel Tank", mesh, {0, 0, 0});
+                tank.setTag("Enemy");
+                // Kinematic: the crane sets it down and nothing pushes it about afterwards.
+                auto& body = tank.addComponent<eng::RigidBody>();
+                body.isKinematic = true;
+                body.useGravity = false;
+                tank.addComponent<LowerToGround>();
+                auto& box = tank.addComponent<eng::BoxCollider>();
+                box.size = {1, 4.6f, 4.4f};
+                box.center = {0, 2.3f, 0};
+                auto& hp = tank.addComponent<game::DamageManager>();
+                hp.HP = 30;
+                hp.Effect = explosionPrefab();
+                return tank;
+            }};
+}
+
+// The base's supply yard keeps its stock: while fewer than `enemyCount` targets of the base
+// stand (the tower and the four sites count too), a tank is lowered onto the yard every 120
+// frames (2 s at 60 frames a second).
+void addSupplyYard(eng::World& world, const Vec3& at) {
+    eng::GameObject& yard = world.createObject("Supply Yard");
+    yard.transform().setPosition(at);
+    auto& crane = yard.addComponent<game::Spawner>();
+    crane.Objectman = fuelTankPrefab();
+    crane.timeSpawnMax = 120;
+    crane.enemyCount = 5 + 6;
+    crane.radiun = 30;
+}
+
 // The enemy base in the western hills: hangars, the command-and-control tower (the key
 // objective) and the sites of its air defence.
 void addEnemyBase(eng::World& world, const Outdoors& outdoors) {
@@ -116,6 +159,8 @@ void addEnemyBase(eng::World& world, const Outdoors& outdoors) {
         else
             placeAAGun(world, at);
     }
+
+    addSupplyYard(world, {base.x + 50, outdoors.field.heightAt(base.x + 50, base.z - 100), base.z - 100});
 
     eng::GameObject& objective = world.createObject("Strike Objective");
     objective.setTag("EnemyJet");

@@ -91,10 +91,10 @@ TEST_P(LevelSeed, TheSameSeedPlaysTheSameLevel) {
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, LevelSeed,
-    ::testing::Values(SeedCase{"RunwayTest", "Scene0d a", 1500}, SeedCase{"BorderRun", "Scene1d", 700},
-                      SeedCase{"AirbaseEscape", "Scene2d", 600}, SeedCase{"Perimeter", "Scene3d", 1100},
-                      SeedCase{"EnemyBase", "Scene4d", 2500}, SeedCase{"HarderEscape", "Scene2d 1", 600},
-                      SeedCase{"HarderBorderRun", "Scene1d 1", 700},
+    ::testing::Values(SeedCase{"RunwayTest", "Scene0d a", 1500}, SeedCase{"BorderRun", "Scene1d", 1100},
+                      SeedCase{"AirbaseEscape", "Scene2d", 800}, SeedCase{"Perimeter", "Scene3d", 1500},
+                      SeedCase{"EnemyBase", "Scene4d", 2500}, SeedCase{"HarderEscape", "Scene2d 1", 800},
+                      SeedCase{"HarderBorderRun", "Scene1d 1", 900},
                       SeedCase{"FiveInbound", "Scene5d", 4200}, SeedCase{"TwoRaiders", "Scene6d", 4200}),
     [](const ::testing::TestParamInfo<SeedCase>& p) { return std::string(p.param.name); });
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -9,7 +10,9 @@
 #include "content/Scenes.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "game/combat/AIController.h"
 #include "game/combat/DamageManager.h"
@@ -136,6 +139,58 @@ TEST(Levels, TheRaidAttacksOnceThePlayersJetIsOffTheGround) {
     level.world.run(2, 1.0 / 20);
     for (const game::AIController* pilot : pilots)
         EXPECT_EQ(pilot->TargetTag, std::vector<std::string>{"Player"});
+}
+
+// The enemy base's supply yard lowers fuel tanks, 5 to 19 long, until six stand beside the
+// tower and the four sites; they come to rest on the ground.
+TEST(Levels, TheEnemyBasesSupplyYardKeepsItsStock) {
+    LevelWorld level("Scene4d");
+    level.world.run(50 * 20, 1.0 / 20); // one every 120 frames: 6 s apart at this frame rate
+    eng::PhysicsWorld& physics = *eng::PhysicsWorld::of(level.world);
+    int tanks = 0;
+    for (const eng::GameObject* o : level.world.findGameObjectsWithTag("Enemy")) {
+        if (o->name().find("Fuel Tank") == std::string::npos) continue;
+        ++tanks;
+        const eng::Vec3 at = o->transform().position();
+        const auto hits = physics.raycastAll({at.x, at.y + 300, at.z}, {0, -1, 0});
+        const auto below = std::find_if(hits.begin(), hits.end(), [&](const eng::RaycastHit& h) {
+            return h.transform() && &h.transform()->gameObject() != o;
+        });
+        ASSERT_NE(below, hits.end());
+        EXPECT_NEAR(below->point.y, at.y, 0.05f) << "set down on what lies below it";
+        const float length = o->transform().localScale().x;
+        EXPECT_GE(length, 5.0f);
+        EXPECT_LE(length, 19.0f);
+        EXPECT_EQ(o->transform().localScale().y, 1.0f);
+    }
+    EXPECT_EQ(tanks, 6);
+    EXPECT_EQ(level.world.findGameObjectsWithTag("Enemy").size(), 11u);
+}
+
+// The voice trace under the health bar lies flat while the radio is quiet and jitters while the
+// commander speaks.
+TEST(Levels, TheRadioTraceJittersWhileTheRadioSpeaks) {
+    LevelWorld level("Scene1d");
+    eng::GameObject* window = level.world.find("Radio Trace Window");
+    ASSERT_NE(window, nullptr);
+    auto spread = [&] {
+        float lo = 1e9f, hi = -1e9f;
+        window->forEachInTree([&](eng::GameObject& dot) {
+            if (dot.name() != "Trace") return;
+            const float y = dot.getComponent<eng::RectTransform>()->anchoredPosition().y;
+            lo = std::min(lo, y);
+            hi = std::max(hi, y);
+        });
+        return hi - lo;
+    };
+    level.world.run(60, 1.0 / 60);
+    EXPECT_EQ(spread(), 0.0f) << "quiet";
+    auto* radio = game::CommandSounds::find(level.world)->getComponent<eng::AudioSource>();
+    radio->setClip(game::CommandSounds::find(level.world)->TargtDestroyed);
+    radio->play();
+    level.world.run(30, 1.0 / 60);
+    ASSERT_TRUE(radio->isPlaying());
+    EXPECT_GT(spread(), 10.0f) << "speaking";
 }
 
 } // namespace
