@@ -204,8 +204,22 @@ Design design(JetKind k) {
     return deltaDesign();
 }
 
-eng::Mesh panel(const Panel& p, const Paint& paint) {
-    return loftAerofoil({p.root, p.tip}, {0, 0, -1}, {0, 1, 0}, paint);
+// How finely the fixed airframe is cut: near, and for the stand-in drawn far away, where a
+// jet covers a few dozen pixels and its facets and paint zones no longer show.
+struct Detail {
+    int fuselageSides;
+    int intakeSides;
+    int nozzleSides;
+    int missileSides;
+    int chordPoints;
+    LoftSpacing spacing;
+};
+constexpr Detail kNearDetail{20, 12, 16, 10, 7, {}};
+constexpr Detail kFarDetail{8, 6, 8, 6, 5, {1.8f, 0.6f}};
+
+eng::Mesh panel(const Panel& p, const Paint& paint, const Detail& detail = kNearDetail) {
+    return loftAerofoil({p.root, p.tip}, {0, 0, -1}, {0, 1, 0}, paint, detail.chordPoints,
+                        detail.spacing);
 }
 
 // A hinged strip in its own space: hinge along local x through the origin, trailing aft.
@@ -218,10 +232,10 @@ eng::Mesh flapMesh(const Flap& f, const Paint& paint) {
 Vec3 flapPivot(const Flap& f) { return {(f.x0 + f.x1) * 0.5f, f.y, f.hingeZ}; }
 
 // A fin in its own space: root at the origin, standing along +y, thickness along x.
-eng::Mesh finMesh(const FinDesign& f, const Paint& paint) {
+eng::Mesh finMesh(const FinDesign& f, const Paint& paint, const Detail& detail) {
     const float te = f.rootLE - f.rootChord;
     return loftAerofoil({{{0, 0, f.rootLE}, f.rootChord, .06f}, {{0, f.height, te + f.tipChord}, f.tipChord, .05f}},
-                        {0, 0, -1}, {1, 0, 0}, paint);
+                        {0, 0, -1}, {1, 0, 0}, paint, detail.chordPoints, detail.spacing);
 }
 
 eng::Mesh rudderMesh(const FinDesign& f, const Paint& paint) {
@@ -236,9 +250,10 @@ Mat4 finFrame(const FinDesign& f) {
     return glm::translate(Mat4(1.0f), Vec3(f.x, f.baseY, 0)) * glm::mat4_cast(eng::math::euler(0, 0, lean));
 }
 
-eng::Mesh missileMesh(const Paint& paint) {
+eng::Mesh missileMesh(const Paint& paint, const Detail& detail) {
     MeshBuilder b("missile");
-    b.append(loftBody({{1.3f, 0, 0, 0}, {0.95f, .1f, .1f, .1f}, {-1.3f, .1f, .1f, .1f}}, 10, paint));
+    b.append(loftBody({{1.3f, 0, 0, 0}, {0.95f, .1f, .1f, .1f}, {-1.3f, .1f, .1f, .1f}},
+                      detail.missileSides, paint, detail.spacing));
     const Color fin = paint({0, 0, 0});
     for (int i = 0; i < 4; ++i) {
         const auto r = eng::math::euler(0, 0, 45.0f + 90.0f * static_cast<float>(i));
@@ -251,19 +266,21 @@ eng::Mesh missileMesh(const Paint& paint) {
 
 // Everything that never moves, in one mesh: fuselage, wings, fixed fins, foreplanes, intakes,
 // nozzles and the missiles on their rails.
-eng::Mesh bodyMesh(const Design& d, Livery livery) {
+eng::Mesh bodyMesh(const Design& d, Livery livery, const Detail& detail) {
     const Zones& z = d.zones;
     MeshBuilder b("jet body");
-    b.append(loftBody(d.fuselage, 20, painter(livery, Surface::Skin, z)));
-    const eng::Mesh wing = panel(d.wing, painter(livery, Surface::Wing, z));
+    b.append(loftBody(d.fuselage, detail.fuselageSides, painter(livery, Surface::Skin, z), detail.spacing));
+    const eng::Mesh wing = panel(d.wing, painter(livery, Surface::Wing, z), detail);
     b.append(wing);
     b.append(mirroredX(wing));
     if (d.canards) {
+        // Foreplanes are small enough to keep their full section: a coarser one leaves slivers
+        // at the tip that face the wrong way.
         const eng::Mesh c = panel(d.canard, painter(livery, Surface::Wing, z));
         b.append(c);
         b.append(mirroredX(c));
     }
-    for (const auto& f : d.fins) b.append(finMesh(f, painter(livery, Surface::Fin, z)), finFrame(f));
+    for (const auto& f : d.fins) b.append(finMesh(f, painter(livery, Surface::Fin, z), detail), finFrame(f));
     const Paint dark = painter(livery, Surface::Intake, z);
     for (const auto& intake : d.intakes) {
         const Vec3& centre = intake.first;
@@ -274,17 +291,18 @@ eng::Mesh bodyMesh(const Design& d, Livery livery) {
         const Paint duct = [&](const Vec3& p) { return p.z > half.z - 0.05f ? dark(p) : skin(p + centre); };
         const eng::Mesh m = loftBody({{half.z, half.x, half.y, half.y, 0, 5.0f},
                                       {-half.z, half.x * 0.7f, half.y * 0.8f, half.y * 0.8f, 0, 4.0f}},
-                                     12, duct);
+                                     detail.intakeSides, duct, detail.spacing);
         const Mat4 at = glm::translate(Mat4(1.0f), centre);
         b.append(m, at);
         if (centre.x != 0) b.append(m, glm::scale(Mat4(1.0f), Vec3(-1, 1, 1)) * at);
     }
     const Paint metal = painter(livery, Surface::Nozzle, z);
     for (float x : d.nozzleX) {
-        b.cylinder({x, 0, d.nozzleZ}, {0, 0, -0.45f}, d.nozzleR, d.nozzleR * 0.88f, 16, metal({}));
-        b.cylinder({x, 0, d.nozzleZ - 0.44f}, {0, 0, -0.02f}, d.nozzleR * 0.7f, d.nozzleR * 0.7f, 12, rgb(24, 20, 18));
+        b.cylinder({x, 0, d.nozzleZ}, {0, 0, -0.45f}, d.nozzleR, d.nozzleR * 0.88f, detail.nozzleSides, metal({}));
+        b.cylinder({x, 0, d.nozzleZ - 0.44f}, {0, 0, -0.02f}, d.nozzleR * 0.7f, d.nozzleR * 0.7f,
+                   detail.nozzleSides * 3 / 4, rgb(24, 20, 18));
     }
-    const eng::Mesh missile = missileMesh(painter(livery, Surface::Missile, z));
+    const eng::Mesh missile = missileMesh(painter(livery, Surface::Missile, z), detail);
     const Mat4 at = glm::translate(Mat4(1.0f), d.missile);
     b.append(missile, at);
     b.append(missile, glm::scale(Mat4(1.0f), Vec3(-1, 1, 1)) * at);
@@ -322,11 +340,12 @@ JetBlueprint jetBlueprint(JetKind kind, Livery livery) {
     bp.wheelDrop = 2.0f;
     auto add = [&](std::string name, std::string parent, Vec3 pos, eng::MeshPtr mesh = nullptr,
                    Vec3 euler = Vec3(0)) -> JetPart& {
-        bp.parts.push_back({std::move(name), std::move(parent), pos, euler, std::move(mesh), PartLook::Paint, {}});
+        bp.parts.push_back({std::move(name), std::move(parent), pos, euler, std::move(mesh), PartLook::Paint, {}, {}});
         return bp.parts.back();
     };
 
-    add("Body", "", {0, 0, 0}, share(bodyMesh(d, livery), "jet body"));
+    add("Body", "", {0, 0, 0}, share(bodyMesh(d, livery, kNearDetail), "jet body"))
+        .lods = {{kFarJetDistance, share(bodyMesh(d, livery, kFarDetail), "jet body far")}};
     add("Canopy", "", d.canopyAt, share(loftBody(d.canopy, 16, painter(livery, Surface::Glass, z)), "canopy"))
         .look = PartLook::Glass;
 

@@ -8,6 +8,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace content {
 
@@ -43,7 +44,12 @@ struct JetPart {
     eng::MeshPtr mesh;      // null: an empty pivot or launch point
     PartLook look = PartLook::Paint;
     std::string tag;        // empty: untagged
+    std::vector<eng::MeshRenderer::Lod> lods; // coarser stand-ins by distance, nearest first
 };
+
+// From this distance on a jet's airframe is drawn as its coarse stand-in (a jet then spans
+// under a tenth of a 720-pixel-high screen).
+inline constexpr float kFarJetDistance = 150.0f;
 
 struct JetBlueprint {
     JetKind kind{};

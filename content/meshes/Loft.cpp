@@ -115,9 +115,10 @@ float stationDistance(const AerofoilStation& a, const AerofoilStation& b) {
 
 } // namespace
 
-eng::Mesh loftBody(const std::vector<BodySection>& given, int segments, const Paint& paint) {
+eng::Mesh loftBody(const std::vector<BodySection>& given, int segments, const Paint& paint,
+                   const LoftSpacing& spacing) {
     std::vector<Ring> rings;
-    for (const auto& s : densify(given, 0.45f, lerpSection, sectionDistance)) {
+    for (const auto& s : densify(given, spacing.body, lerpSection, sectionDistance)) {
         Ring ring;
         for (int i = 0; i < segments; ++i) {
             // Start at the bottom so no seam runs along the top where light falls.
@@ -135,14 +136,15 @@ eng::Mesh loftBody(const std::vector<BodySection>& given, int segments, const Pa
 }
 
 eng::Mesh loftAerofoil(const std::vector<AerofoilStation>& given, const Vec3& chordDir,
-                       const Vec3& thicknessDir, const Paint& paint, int chordPoints) {
+                       const Vec3& thicknessDir, const Paint& paint, int chordPoints,
+                       const LoftSpacing& spacing) {
     // Half-thickness along the chord of a classic symmetric section, peaking near 30 %.
     auto halfThickness = [](float u) {
         return 5.0f * (0.2969f * std::sqrt(u) - 0.126f * u - 0.3516f * u * u +
                        0.2843f * u * u * u - 0.1036f * u * u * u * u);
     };
     std::vector<Ring> rings;
-    for (const auto& s : densify(given, 0.6f, lerpStation, stationDistance)) {
+    for (const auto& s : densify(given, spacing.span, lerpStation, stationDistance)) {
         Ring ring;
         // Over the top from leading to trailing edge, then back under the bottom.
         // The trailing edge keeps a sliver of thickness: a knife edge shared by both surfaces

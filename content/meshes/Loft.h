@@ -31,8 +31,17 @@ struct BodySection {
     float squareness = 2.0f; // 2: ellipse; higher: boxier (slab-sided fuselages)
 };
 
+// How finely a loft is cut between the given stations: the spacing of the rings along the body
+// or span. Near models keep the default (the paint's zones need it); stand-ins seen from far
+// away take wider steps.
+struct LoftSpacing {
+    float body = 0.45f;
+    float span = 0.6f;
+};
+
 // A fuselage, nose cone, canopy or nozzle: sections ordered along z.
-eng::Mesh loftBody(const std::vector<BodySection>& sections, int segments, const Paint& paint);
+eng::Mesh loftBody(const std::vector<BodySection>& sections, int segments, const Paint& paint,
+                   const LoftSpacing& spacing = {});
 
 // One spanwise station of a flying surface.
 struct AerofoilStation {
@@ -44,6 +53,7 @@ struct AerofoilStation {
 // A wing, tail or fin panel lofted through its stations. `chordDir` points from the leading
 // to the trailing edge (usually -z); `thicknessDir` is the surface's "up".
 eng::Mesh loftAerofoil(const std::vector<AerofoilStation>& stations, const Vec3& chordDir,
-                       const Vec3& thicknessDir, const Paint& paint, int chordPoints = 7);
+                       const Vec3& thicknessDir, const Paint& paint, int chordPoints = 7,
+                       const LoftSpacing& spacing = {});
 
 } // namespace content

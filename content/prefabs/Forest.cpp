@@ -47,6 +47,24 @@ eng::MeshPtr farTreeMesh(TreeKind kind) {
     return b.share();
 }
 
+// Farther still a tree is a dot of a few pixels: the coarsest solid of its crown's colour, a
+// little wider than the crown so that its outline covers about as much of the screen.
+eng::MeshPtr distantTreeMesh(TreeKind kind) {
+    MeshBuilder b("distant tree");
+    switch (kind) {
+    case TreeKind::Conifer:
+        b.cylinder({0, 1.0f, 0}, {0, 8.8f, 0}, 3.1f, 0.0f, 3, rgb(44, 90, 50));
+        break;
+    case TreeKind::Broadleaf:
+        b.sphere({0, 6.0f, 0}, {4.0f, 3.5f, 4.0f}, 2, 3, rgb(74, 122, 52));
+        break;
+    case TreeKind::Poplar:
+        b.sphere({0, 6.2f, 0}, {2.2f, 5.9f, 2.2f}, 2, 3, rgb(82, 128, 56));
+        break;
+    }
+    return b.share();
+}
+
 // A closed box around a tree, for its collider.
 eng::Mesh boxAround(const eng::Mesh& tree) {
     const Bounds b = boundsOf(tree);
@@ -60,11 +78,12 @@ eng::Mesh boxAround(const eng::Mesh& tree) {
 eng::GameObject& buildForest(eng::World& world, const HeightField& field, const TerrainParams& terrain,
                              const ForestParams& params) {
     eng::GameObject& root = world.createObject("Forest");
-    std::array<eng::MeshPtr, 3> meshes, farMeshes;
+    std::array<eng::MeshPtr, 3> meshes, farMeshes, distantMeshes;
     std::array<eng::Mesh, 3> boxes;
     for (std::size_t k = 0; k < meshes.size(); ++k) {
         meshes[k] = std::make_shared<eng::Mesh>(buildTreeMesh(kAllTreeKinds[k]));
         farMeshes[k] = farTreeMesh(kAllTreeKinds[k]);
+        distantMeshes[k] = distantTreeMesh(kAllTreeKinds[k]);
         boxes[k] = boxAround(*meshes[k]);
     }
     MeshBuilder hitBoxes("forest hit boxes");
@@ -93,7 +112,8 @@ eng::GameObject& buildForest(eng::World& world, const HeightField& field, const 
         tree.transform().setLocalScale(eng::Vec3(rng.range(0.8f, 1.5f)));
         auto& r = tree.addComponent<eng::MeshRenderer>();
         r.mesh = meshes[kind];
-        r.lods = {{params.farTreeDistance, farMeshes[kind]}};
+        r.lods = {{params.farTreeDistance, farMeshes[kind]},
+                  {params.distantTreeDistance, distantMeshes[kind]}};
         r.material = leaves;
         hitBoxes.append(boxes[kind], tree.transform().localToWorldMatrix());
     }

@@ -20,6 +20,7 @@ struct ForestParams {
     float meadowShare = 0.06f; // chance a meadow spot outside the woods gets a tree
     float airfieldClearance = 50.0f; // kept clear around the airfield shelf
     float farTreeDistance = 350.0f;  // from here on a tree is drawn as its coarse stand-in
+    float distantTreeDistance = 1200.0f; // and from here on as the coarsest
 };
 
 // Builds the trees under a "Forest" root and returns the root.

@@ -38,6 +38,7 @@ eng::GameObject& buildJetModel(eng::World& world, JetKind kind, Livery livery) {
         if (part.mesh) {
             auto& r = go.addComponent<eng::MeshRenderer>();
             r.mesh = part.mesh;
+            r.lods = part.lods;
             r.material = materialFor(part.look);
             r.castShadows = part.look != PartLook::Glass;
         }

@@ -43,13 +43,20 @@ TEST(ForestTest, FarStandInsAreCheapAndFitInsideTheTree) {
         if (seen.insert(r->mesh.get()).second) kinds.insert(r);
     ASSERT_EQ(kinds.size(), 3u);
     for (const eng::MeshRenderer* r : kinds) {
-        ASSERT_EQ(r->lods.size(), 1u);
-        const eng::Mesh& far = *r->lods[0].mesh;
-        EXPECT_TRUE(testing::wellFormed(far));
-        EXPECT_LT(far.triangleCount() * 3, r->mesh->triangleCount());
+        // A far stand-in, then a distant one, each farther out and cheaper than the last.
+        ASSERT_EQ(r->lods.size(), 2u);
+        EXPECT_LT(r->lods[0].distance, r->lods[1].distance);
         const eng::Sphere near = eng::boundingSphere(*r->mesh);
-        for (const eng::Vec3& p : far.positions)
-            EXPECT_LE(glm::length(p - near.center), near.radius + 1e-3f);
+        std::size_t previous = r->mesh->triangleCount();
+        for (const eng::MeshRenderer::Lod& lod : r->lods) {
+            const eng::Mesh& far = *lod.mesh;
+            EXPECT_TRUE(testing::wellFormed(far));
+            EXPECT_LT(far.triangleCount() * 3, r->mesh->triangleCount());
+            EXPECT_LT(far.triangleCount(), previous);
+            previous = far.triangleCount();
+            for (const eng::Vec3& p : far.positions)
+                EXPECT_LE(glm::length(p - near.center), near.radius + 1e-3f);
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include "MeshChecks.h"
 #include "content/prefabs/JetCatalogue.h"
 #include "engine/core/World.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace content {
@@ -106,6 +107,22 @@ TEST_P(JetModelTest, HingedSurfacesTrailFromTheirPivots) {
 TEST_P(JetModelTest, MeshesAreWellFormed) {
     for (auto* r : jet.getComponentsInChildren<eng::MeshRenderer>())
         EXPECT_TRUE(testing::wellFormed(*r->mesh)) << r->name();
+}
+
+// A jet far away is drawn as a coarse stand-in of its airframe. Culling goes by the near
+// mesh's outline, so a stand-in poking out of it could vanish at the edge of the view.
+TEST_P(JetModelTest, FarStandInIsCheapAndFitsInsideTheAirframe) {
+    eng::MeshRenderer* body = part("Body").gameObject().getComponent<eng::MeshRenderer>();
+    ASSERT_TRUE(body);
+    ASSERT_EQ(body->lods.size(), 1u);
+    const eng::Mesh& far = *body->lods[0].mesh;
+    EXPECT_TRUE(testing::wellFormed(far));
+    EXPECT_LT(far.triangleCount() * 2, body->mesh->triangleCount());
+    const eng::Sphere near = eng::boundingSphere(*body->mesh);
+    for (const eng::Vec3& p : far.positions)
+        EXPECT_LE(glm::length(p - near.center), near.radius + 1e-3f);
+    EXPECT_EQ(body->meshAt(kFarJetDistance - 1).get(), body->mesh.get());
+    EXPECT_EQ(body->meshAt(kFarJetDistance).get(), &far);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllKindsAndLiveries, JetModelTest,
