@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprites.h"
 #include "engine/ui/Text.h"
+#include "game/flight/TM.h"
 #include "game/frontend/ShowCase.h"
 #include "game/frontend/StoreController.h"
 #include "game/state/Scenes.h"
@@ -127,6 +128,24 @@ void buildDialogs(eng::World& world, eng::Transform& root, StoreController& stor
 }
 } // namespace
 
+namespace {
+// A drag across the hangar slides the view a few metres sideways and up or down, to look the
+// jet over; the camera rides on a rig holding the aimed pose, and the pan stays inside a
+// rectangle of the rig's plane.
+void letTheViewSlide(eng::World& world, eng::GameObject& camera) {
+    camera.getComponent<OrbitCamera>()->setEnabled(false); // aimed once, the rig holds the pose
+    eng::GameObject& rig = world.createObject("Camera Rig");
+    rig.transform().setPosition(camera.transform().position());
+    rig.transform().setRotation(camera.transform().rotation());
+    camera.transform().setParent(&rig.transform(), true);
+    auto& pan = camera.addComponent<game::TM>();
+    pan.minX = -4;
+    pan.maxX = 4;
+    pan.minY = -1.5f;
+    pan.maxY = 2.5f;
+}
+} // namespace
+
 void buildJetStore(eng::World& world) {
     eng::BuildScope scope(world);
     Apron apron = buildApron(world, -1, 19.0f, 4.0f, 0.0f);
@@ -136,6 +155,7 @@ void buildJetStore(eng::World& world) {
         orbit->target = apron.spot + eng::Vec3(0, 1.0f, 0);
         orbit->lateral = -5.0f; // the jet stands right of centre, clear of the info card
         orbit->place();
+        letTheViewSlide(world, orbit->gameObject());
     }
     auto& store = world.createObject("Store").addComponent<StoreController>();
     store.ButtonClick = soundKit().uiClick;

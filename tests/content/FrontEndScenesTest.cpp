@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <memory>
 #include <string>
 
@@ -141,6 +143,31 @@ TEST(FrontEndScenes, TheStoreShowsEveryJetOneAtATime) {
     EXPECT_EQ(g.world.activeSceneName(), "store");
     g.key(eng::KeyCode::Escape);
     EXPECT_EQ(g.world.activeSceneName(), "menu2");
+}
+
+// A drag across the hangar slides the view to look the jet over, but only inside its frame.
+TEST(FrontEndScenes, ADragAcrossTheHangarSlidesTheViewInsideItsFrame) {
+    Game g;
+    g.open("store");
+    eng::GameObject* camera = g.world.findWithTag("MainCamera");
+    ASSERT_NE(camera, nullptr);
+    const eng::Vec3 aimed = camera->transform().position();
+    g.input.beginTouch(9, {900, 300});
+    g.frames(1);
+    for (int i = 1; i <= 20; ++i) { // a long drag to the left and up
+        g.input.moveTouch(9, {900.0f - 25.0f * static_cast<float>(i), 300.0f + 15.0f * static_cast<float>(i)});
+        g.frames(1);
+    }
+    g.run(2);
+    const eng::Vec3 local = camera->transform().localPosition();
+    EXPECT_GT(glm::distance(camera->transform().position(), aimed), 1.0f) << "the view slid";
+    EXPECT_LE(std::abs(local.x), 4.0f);
+    EXPECT_GE(local.y, -1.5f);
+    EXPECT_LE(local.y, 2.5f);
+    g.input.endTouch(9);
+    g.run(2);
+    EXPECT_LE(std::abs(camera->transform().localPosition().x), 4.0f);
+    EXPECT_EQ(g.world.activeSceneName(), "store") << "a drag presses nothing";
 }
 
 TEST(FrontEndScenes, ALockedTileRefusesAndTheFirstTileBriefsItsLevel) {
