@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -15,16 +16,19 @@
 #include "app/RenderSources.h"
 #include "app/Report.h"
 #include "app/Systems.h"
-#include "content/autopilot/Autopilot.h"
 #include "app/Window.h"
+#include "content/autopilot/Autopilot.h"
+#include "content/options/ApplyGraphicsOptions.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Display.h"
 #include "engine/platform/SdlEventPump.h"
 #include "engine/platform/TestAds.h"
 #include "engine/render/Renderer.h"
 #include "engine/store/SqliteSettingsStore.h"
 #include "engine/ui/Font.h"
+#include "game/state/GraphicsOptions.h"
 
 namespace app {
 
@@ -93,11 +97,12 @@ private:
     std::chrono::steady_clock::time_point next_{};
 };
 
-// The frame loop: a fixed real step for deterministic runs, else the wall clock at ~60 Hz.
+// The frame loop: a fixed real step for deterministic runs, else the wall clock, at most as
+// many frames a second as the display's cap allows.
 // `firstFrameMs` is set once the first frame has been drawn and presented.
 long runFrames(eng::World& world, const Options& o, KeptChangesRetry retryKept, double& firstFrameMs) {
     using clock = std::chrono::steady_clock;
-    const auto frameBudget = std::chrono::microseconds(16667);
+    const eng::Display* display = eng::Display::of(world);
     auto last = clock::now();
     long frames = 0;
     while (!g_stop && !world.quitRequested() && !(o.frames && frames >= *o.frames)) {
@@ -113,7 +118,9 @@ long runFrames(eng::World& world, const Options& o, KeptChangesRetry retryKept, 
         retryKept();
         if (++frames == 1)
             firstFrameMs = std::chrono::duration<double, std::milli>(clock::now() - g_processStart).count();
-        if (!o.fixedDt) std::this_thread::sleep_until(last + frameBudget);
+        const double budget = display ? display->frameBudgetSeconds() : 0.0;
+        if (!o.fixedDt && budget > 0)
+            std::this_thread::sleep_until(last + std::chrono::microseconds(std::lround(budget * 1e6)));
     }
     return frames;
 }
@@ -134,16 +141,17 @@ eng::Renderer& addRenderer(eng::World& world, Window& window) {
         device->addCacheDropper([&renderer] { renderer.dropCaches(); });
     return renderer;
 }
-// The player's render scale: the flag's, which is kept, else the stored one (0: automatic,
-// 1 when none is stored or the stored one is out of range).
-void applyRenderScale(eng::Renderer* renderer, eng::SettingsStore& store,
-                      std::optional<float> fromFlag) {
-    constexpr std::string_view kKey = "video.renderScale";
-    if (fromFlag) store.setFloat(kKey, *fromFlag);
-    if (!renderer) return;
-    const float stored = store.getFloat(kKey, 1.0f);
-    const bool valid = stored == 0.0f || (stored >= 0.25f && stored <= 1.0f);
-    renderer->setRenderScale(valid ? stored : 1.0f);
+// What a windowed run's display choices do to its window; F11 flips the stored fullscreen
+// choice, which is then applied with the rest.
+void connectDisplay(eng::World& world, eng::Display& display, Window& window) {
+    display.apply = [&window](const eng::Display::Modes& now, const eng::Display::Modes&) {
+        window.setFullscreen(now.fullscreen);
+        window.setVsync(now.vsync);
+    };
+    window.onFullscreenKey = [&world, &display] {
+        world.settings().setInt(game::keys::Fullscreen, display.modes().fullscreen ? 0 : 1);
+        content::applyGraphicsOptions(world);
+    };
 }
 } // namespace
 
@@ -220,7 +228,11 @@ int runGame(const Options& o, const eng::SceneRegistry& scenes, std::ostream& ou
         world, eng::parseTestAdsMode(o.ads).value_or(eng::TestAdsMode::Test), wo.seed));
     eng::Renderer* renderer = window ? &addRenderer(world, *window) : nullptr;
     if (renderer) renderer->keepLastFrame(!o.screenshot.empty());
-    applyRenderScale(renderer, *store, o.renderScale);
+    auto& display = world.addSubsystem(std::make_unique<eng::Display>());
+    if (window) connectDisplay(world, display, *window);
+    // The render-scale flag is the player's choice from now on, as if made on the options page.
+    if (o.renderScale) store->setFloat(game::keys::RenderScale, *o.renderScale);
+    content::applyGraphicsOptions(world);
     // Both fonts are read before the first scene, so a damaged installation says so at once.
     for (auto style : {eng::FontStyle::Normal, eng::FontStyle::Bold}) eng::Font::get(style);
     world.loadSceneNow(*world.scenes().byIndex(scene->buildIndex));

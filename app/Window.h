@@ -2,6 +2,7 @@
 // The game window: an SDL window with an OpenGL 3.3 core or OpenGL ES 3.0 context, vsync on. It is the
 // renderer's surface and listens to the event pump for resizes, display changes and F11.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -27,7 +28,12 @@ public:
     void swapBuffers() override;
     void onSdlEvent(eng::World& world, const SDL_Event& event) override;
 
-    void toggleFullscreen();
+    void setFullscreen(bool on);
+    bool fullscreen() const;
+    // Waits for the display's refresh before showing a frame (where the driver allows it).
+    void setVsync(bool on);
+    // F11: the run decides what to do with it (the player's fullscreen choice flips).
+    std::function<void()> onFullscreenKey;
 
 private:
     Window() = default;

@@ -1,9 +1,11 @@
 #include "content/hud/CombatHud.h"
 
 #include "content/behaviours/LockTone.h"
+#include "content/behaviours/MarkerColours.h"
 #include "content/behaviours/NoseCrosshair.h"
 #include "content/hud/HudKit.h"
 #include "content/hud/HudPictures.h"
+#include "content/hud/MarkerPalette.h"
 #include "content/sounds/SoundKit.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
@@ -27,7 +29,8 @@ using eng::Vec2;
 game::RadarSystem& addRadar(eng::GameObject& jet) {
     auto& radar = jet.addComponent<game::RadarSystem>();
     radar.EnemyTag = {"EnemyJet", "Enemy"};
-    radar.Navtexture = {hud::radarMark({1.0f, 0.2f, 0.15f, 1.0f}), hud::radarMark({1.0f, 0.65f, 0.1f, 1.0f})};
+    const hud::MarkerPalette colours = hud::MarkerPalette::standard();
+    radar.Navtexture = {hud::radarMark(colours.enemyJet), hud::radarMark(colours.groundDefence)};
     radar.NavBG = hud::radarBackground();
     radar.NavCompass = hud::radarCompass();
     radar.RadarScanner = hud::radarSweep();
@@ -63,7 +66,8 @@ game::pointer& addIndicators(eng::World& world, eng::Transform& overlay) {
     p.DistanceStyle.fontSize = 18;
     p.DistanceStyle.fontStyle = eng::FontStyle::Bold;
     p.DistanceStyle.alignment = eng::TextAnchor::UpperCenter;
-    p.DistanceStyle.textColor = {1.0f, 0.35f, 0.3f, 1.0f};
+    p.ArrowColor = hud::MarkerPalette::standard().arrow;
+    p.DistanceStyle.textColor = hud::MarkerPalette::standard().distance;
     return p;
 }
 
@@ -78,14 +82,15 @@ eng::GameObject& addCrosshair(eng::World& world, eng::Transform& overlay, eng::G
     return sight;
 }
 
-void addLockOn(eng::GameObject& hudRoot, eng::GameObject& jet) {
+game::WeaponLauncher* addLockOn(eng::GameObject& hudRoot, eng::GameObject& jet) {
     game::WeaponLauncher* seeker = nullptr;
     jet.forEachInTree([&](eng::GameObject& g) {
         if (!seeker && g.compareTag("missilel")) seeker = g.getComponent<game::WeaponLauncher>();
     });
-    if (!seeker) return;
-    seeker->TargetLockOnTexture = hud::lockCandidateBox();
-    seeker->TargetLockedTexture = hud::lockedBox();
+    if (!seeker) return nullptr;
+    const hud::MarkerPalette colours = hud::MarkerPalette::standard();
+    seeker->TargetLockOnTexture = hud::lockCandidateBox(colours.lockCandidate);
+    seeker->TargetLockedTexture = hud::lockedBox(colours.locked);
     auto& source = hudRoot.addComponent<eng::AudioSource>();
     source.setClip(soundKit().lockOnTone);
     source.loop = true;
@@ -94,6 +99,7 @@ void addLockOn(eng::GameObject& hudRoot, eng::GameObject& jet) {
     auto& tone = hudRoot.addComponent<LockTone>();
     tone.launcher = seeker;
     tone.tone = &source;
+    return seeker;
 }
 
 // RADAR on the top bar shows or hides a small panel; while it shows, the radar is off.
@@ -140,7 +146,10 @@ CombatHud addCombatHud(eng::World& world, eng::GameObject& hudRoot, eng::GameObj
     // A level HUD that brings its own gun sight keeps it.
     hud.crosshair = world.findWithTag("Crosshair");
     if (!hud.crosshair) hud.crosshair = &addCrosshair(world, overlay.transform(), playerJet);
-    addLockOn(hudRoot, playerJet);
+    auto& colours = hudRoot.addComponent<MarkerColours>();
+    colours.radar = hud.radar;
+    colours.indicators = hud.indicators;
+    colours.seeker = addLockOn(hudRoot, playerJet);
     if (options.radarSwitch) hud.radarOffPanel = &addRadarSwitch(world, hudRoot.transform());
     clearTheCorner(hudRoot.transform());
     return hud;

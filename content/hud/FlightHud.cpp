@@ -3,6 +3,7 @@
 #include <functional>
 #include <utility>
 
+#include "content/behaviours/HudScale.h"
 #include "content/hud/HudKit.h"
 #include "content/prefabs/JetCrash.h"
 #include "engine/anim/Animator.h"
@@ -249,6 +250,7 @@ void addSteeringSwitch(eng::World& world, eng::GameObject& hudRoot, eng::GameObj
 FlightHud buildFlightHud(eng::World& world, game::JetController& jet) {
     eng::Canvas& canvas = eng::createCanvas(world, "HUD");
     eng::GameObject& root = canvas.gameObject();
+    root.addComponent<HudScale>();
     FlightHud hud{&root, &addThrottle(world, root.transform())};
     jet.Throtle = hud.throttle;
     eng::GameObject& joystick = addJoystick(world, root.transform());

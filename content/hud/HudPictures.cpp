@@ -100,27 +100,25 @@ eng::TexturePtr targetMarker() {
     return t;
 }
 
-eng::TexturePtr lockCandidateBox() {
-    static eng::TexturePtr t = paint("lock candidate", 72, 72, [](Vec2 p) {
+eng::TexturePtr lockCandidateBox(const Color& colour) {
+    return paint("lock candidate", 72, 72, [colour](Vec2 p) {
         const Vec2 q = glm::abs(p);
         const float edge = std::max(band(q.x - 32, 0.8f) * inside(q.y - 33),
                                     band(q.y - 32, 0.8f) * inside(q.x - 33));
-        return Color{1.0f, 0.85f, 0.2f, edge};
+        return Color{colour.r, colour.g, colour.b, edge};
     });
-    return t;
 }
 
-eng::TexturePtr lockedBox() {
-    static eng::TexturePtr t = paint("locked", 88, 88, [](Vec2 p) {
+eng::TexturePtr lockedBox(const Color& colour) {
+    return paint("locked", 88, 88, [colour](Vec2 p) {
         const Vec2 q = glm::abs(p);
         const float edge = std::max(band(q.x - 38, 2.0f) * inside(q.y - 40),
                                     band(q.y - 38, 2.0f) * inside(q.x - 40));
         const float ticks = std::max(band(p.x, 1.5f) * (q.y > 28 && q.y < 44 ? 1.0f : 0.0f),
                                      band(p.y, 1.5f) * (q.x > 28 && q.x < 44 ? 1.0f : 0.0f));
         const float dot = inside(glm::length(p) - 3);
-        return Color{1.0f, 0.15f, 0.1f, std::max({edge, ticks, dot})};
+        return Color{colour.r, colour.g, colour.b, std::max({edge, ticks, dot})};
     });
-    return t;
 }
 
 } // namespace content::hud

@@ -18,8 +18,8 @@ eng::TexturePtr radarMark(const eng::Color& colour);
 // Four corner brackets round an enemy in view.
 eng::TexturePtr targetMarker();
 // The missile seeker's boxes: a thin one round a candidate, a bold one with a centre dot
-// round the locked target.
-eng::TexturePtr lockCandidateBox();
-eng::TexturePtr lockedBox();
+// round the locked target, each in `colour` (made anew on every call).
+eng::TexturePtr lockCandidateBox(const eng::Color& colour);
+eng::TexturePtr lockedBox(const eng::Color& colour);
 
 } // namespace content::hud

@@ -1,5 +1,6 @@
 #include "content/hud/RailHud.h"
 
+#include "content/behaviours/HudScale.h"
 #include "content/behaviours/RailFireKeys.h"
 #include "content/hud/FlightHud.h"
 #include "content/hud/HudKit.h"
@@ -136,6 +137,7 @@ RailHud buildRailHud(eng::World& world, eng::GameObject& jet, eng::GameObject* c
     eng::Canvas& canvas = eng::createCanvas(world, "HUD");
     canvas.matchWidthOrHeight = 1; // keep the height, widen the sides
     eng::GameObject& root = canvas.gameObject();
+    root.addComponent<HudScale>();
     eng::Transform& r = root.transform();
     addJoystick(world, r);
     // The sight exists before gui, which finds it as it is created.

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "content/behaviours/ForestDensity.h"
 #include "content/meshes/MeshBuilder.h"
 #include "content/meshes/Noise.h"
 #include "content/meshes/Trees.h"
@@ -90,6 +91,8 @@ eng::GameObject& buildForest(eng::World& world, const HeightField& field, const 
     eng::Material leaves;
     leaves.shininess = 0.05f;
 
+    auto& density = root.addComponent<ForestDensity>();
+    density.boxes.assign(boxes.begin(), boxes.end());
     eng::Random rng(params.seed);
     const TerrainPalette palette;
     for (int n = 0; n < params.attempts; ++n) {
@@ -116,6 +119,7 @@ eng::GameObject& buildForest(eng::World& world, const HeightField& field, const 
                   {params.distantTreeDistance, distantMeshes[kind]}};
         r.material = leaves;
         hitBoxes.append(boxes[kind], tree.transform().localToWorldMatrix());
+        density.trees.push_back({&tree, tree.transform().localToWorldMatrix(), static_cast<int>(kind)});
     }
     // One collider for the whole forest, a box around each tree: thousands of trees are one
     // piece of scenery to the physics, and a jet that flies into any of them crashes.

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/behaviours/PadRumble.h"
 #include "content/prefabs/DamageSmoke.h"
 #include "content/prefabs/JetCatalogue.h"
 #include "content/prefabs/JetCrash.h"
@@ -19,6 +20,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "game/combat/DamageManager.h"
+#include "game/combat/WeaponLauncher.h"
 #include "game/flight/CamController.h"
 #include "game/flight/CameraZoomPinch.h"
 #include "game/flight/JetController.h"
@@ -31,6 +33,14 @@ namespace content {
 namespace {
 
 using eng::Vec3;
+
+// The pad shakes on hits and as missiles leave (the gun fires too often to shake for).
+void addPadRumble(eng::GameObject& root, const PlayerWeapons& weapons) {
+    auto& rumble = root.addComponent<PadRumble>();
+    rumble.hull = root.getComponent<game::DamageManager>();
+    for (game::WeaponLauncher* launcher : {weapons.missiles, weapons.guided})
+        if (launcher) rumble.missiles.emplace_back(launcher);
+}
 
 eng::GameObject* part(eng::GameObject& model, const char* name) {
     eng::Transform* t = findPart(model.transform(), name);
@@ -144,6 +154,7 @@ PlayerJet buildPlayerJet(eng::World& world, int variant, const PlayerWeaponTempl
     root.addComponent<game::WreckCamera>().Camera = &chase;
     if (rail) {
         PlayerJet out{&root, nullptr, addPlayerWeapons(world, root, model, weapons)};
+        addPadRumble(root, out.weapons);
         out.railController = &addRailController(root, model, roll);
         if (eng::GameObject* exhaust = part(model, "Exhaust")) addExhaustFlame(*exhaust);
         return out;
@@ -167,7 +178,9 @@ PlayerJet buildPlayerJet(eng::World& world, int variant, const PlayerWeaponTempl
         flame.sizeOverLifetime = {true, 0.18f, 0.05f}; // the controller sizes it by throttle
         jet.EngineThrust = &flame;
     }
-    return {&root, &jet, addPlayerWeapons(world, root, model, weapons)};
+    PlayerJet out{&root, &jet, addPlayerWeapons(world, root, model, weapons)};
+    addPadRumble(root, out.weapons);
+    return out;
 }
 
 } // namespace content

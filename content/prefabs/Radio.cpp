@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/behaviours/RadioSubtitle.h"
 #include "content/hud/HudKit.h"
 #include "content/sounds/RadioVoices.h"
 #include "engine/audio/AudioSource.h"
@@ -15,32 +16,6 @@
 #include "game/mission/CommandSounds.h"
 
 namespace content {
-
-namespace {
-
-// Shows the words of the call the radio is speaking, and nothing while it is quiet.
-class RadioSubtitle : public eng::Behaviour {
-public:
-    eng::Handle<eng::AudioSource> radio;
-    eng::Handle<eng::Text> line;
-    // Each call's clip with its words; matched by clip, so any clip the scene gives the radio
-    // that is not a call simply shows nothing.
-    std::vector<std::pair<eng::AudioClipPtr, std::string>> lines;
-
-    void lateUpdate() override {
-        if (!line) return;
-        line->text = radio && radio->isPlaying() ? wordsOf(radio->clip()) : std::string();
-    }
-
-private:
-    std::string wordsOf(const eng::AudioClipPtr& clip) const {
-        for (const auto& [c, words] : lines)
-            if (clip && c == clip) return words;
-        return {};
-    }
-};
-
-} // namespace
 
 Radio buildRadio(eng::World& world, eng::Transform& hud) {
     Radio r;

@@ -51,8 +51,8 @@ bool Device::isAndroid() const {
 void Device::vibrate() {
     ++record_.vibrations;
     log::debug("Device: vibrate");
-    if (mode_ == Mode::Headless) return;
-    if (rumblePads()) {
+    if (mode_ == Mode::Headless || !vibrationOn_) return;
+    if (rumblePads(1.0f, vibrateSeconds)) {
         ++record_.rumbles;
         return;
     }
@@ -60,17 +60,25 @@ void Device::vibrate() {
     if (screenShake) screenShake(vibrateSeconds);
 }
 
-bool Device::rumblePads() {
+void Device::rumble(float strength, float seconds) {
+    if (!vibrationOn_) return;
+    ++record_.padRumbles;
+    record_.lastRumbleStrength = strength;
+    if (mode_ == Mode::Windowed && rumblePads(strength, seconds)) ++record_.rumbles;
+}
+
+// `strength` 1 is the vibration's usual three quarters of the motors' range.
+bool Device::rumblePads(float strength, float seconds) {
     if (!SDL_WasInit(SDL_INIT_GAMECONTROLLER)) return false;
-    const auto strength = static_cast<Uint16>(0xC000);
-    const auto ms = static_cast<Uint32>(vibrateSeconds * 1000);
+    const auto motors = static_cast<Uint16>(std::clamp(strength, 0.0f, 1.0f) * 0xC000);
+    const auto ms = static_cast<Uint32>(std::clamp(seconds, 0.0f, 5.0f) * 1000);
     bool any = false;
     for (int i = 0; i < SDL_NumJoysticks(); ++i) {
         if (!SDL_IsGameController(i)) continue;
         // Only pads the input layer has open; this does not open one of its own.
         SDL_GameController* pad =
             SDL_GameControllerFromInstanceID(SDL_JoystickGetDeviceInstanceID(i));
-        if (pad && SDL_GameControllerRumble(pad, strength, strength, ms) == 0) any = true;
+        if (pad && SDL_GameControllerRumble(pad, motors, motors, ms) == 0) any = true;
     }
     return any;
 }
@@ -190,6 +198,10 @@ void Device::holdGame(bool hold) {
         if (hold) audioWasPaused_ = audio->paused();
         audio->setPaused(hold || audioWasPaused_);
     }
+}
+
+void Device::keepFrozenOnReturn() {
+    if (background_) gameTimeScale_ = 0;
 }
 
 void Device::addCacheDropper(std::function<void()> drop) {

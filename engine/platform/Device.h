@@ -39,6 +39,8 @@ class Device : public Subsystem, public SdlEventListener {
         int vibrations = 0;
         int rumbles = 0; // vibrations a gamepad played
         int shakes = 0;  // vibrations handed to the screen-shake hook
+        int padRumbles = 0; // rumble() calls let through (vibration on)
+        float lastRumbleStrength = 0;
         int linksOpened = 0;
         int linksRefused = 0;
         std::string lastLink;
@@ -57,6 +59,15 @@ class Device : public Subsystem, public SdlEventListener {
 
     bool isAndroid() const;
     void vibrate();
+    // A short shake of the connected gamepads, `strength` from 0 to 1: a hit, a launch. No
+    // pad, no shake (the screen stays still).
+    void rumble(float strength, float seconds);
+    // The player's vibration choice: off, neither vibrate() nor rumble() shakes anything.
+    void setVibrationOn(bool on) { vibrationOn_ = on; }
+    bool vibrationOn() const { return vibrationOn_; }
+    // A behaviour that pauses the game while it is held in the background calls this, so the
+    // return to the foreground leaves it paused instead of giving back the earlier time scale.
+    void keepFrozenOnReturn();
     // False when the link is refused (see isWebLink) or the system could not open it.
     bool openUrl(std::string_view url);
     void shareText(std::string_view text);
@@ -78,7 +89,7 @@ class Device : public Subsystem, public SdlEventListener {
     const Record& record() const { return record_; }
 
   private:
-    bool rumblePads();
+    bool rumblePads(float strength, float seconds);
     void setFocus(bool focused);
     void setBackground(bool background);
     void holdGame(bool hold);
@@ -92,6 +103,7 @@ class Device : public Subsystem, public SdlEventListener {
     bool background_ = false;
     float gameTimeScale_ = 1; // the game's time scale, held at 0 while in the background
     bool audioWasPaused_ = false;
+    bool vibrationOn_ = true;
     std::vector<std::function<void()>> cacheDroppers_;
 };
 

@@ -83,8 +83,9 @@ Mat4 Camera::worldToCameraMatrix() const {
     return glm::translate(m, -t.position());
 }
 
-Mat4 Camera::projectionMatrix() const {
-    return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect(), nearClipPlane, farClipPlane);
+Mat4 Camera::projectionMatrix(float farScale) const {
+    return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect(), nearClipPlane,
+                                 farClipPlane * farScale);
 }
 
 } // namespace eng

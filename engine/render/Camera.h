@@ -51,8 +51,9 @@ public:
 
     // World to camera space (+z forward, left-handed), ignoring the object's scale.
     Mat4 worldToCameraMatrix() const;
-    // Camera space to clip space for the GL depth range -1..1.
-    Mat4 projectionMatrix() const;
+    // Camera space to clip space for the GL depth range -1..1. `farScale` moves the far clip
+    // plane (the player's view distance); 1 keeps it where the scene put it.
+    Mat4 projectionMatrix(float farScale = 1.0f) const;
 };
 
 } // namespace eng

@@ -156,6 +156,10 @@ Renderer::Renderer(RenderSurface& surface, int samples)
 
 Renderer::~Renderer() = default;
 
+int Renderer::samples() const {
+    return gl_->target.samples();
+}
+
 bool Renderer::softwareRasteriser() {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     if (!name) return false;
@@ -198,12 +202,12 @@ bool clearsWholeFrame(const Camera& cam) {
 void Renderer::beginScene(int w, int h) {
     frameStarted_ = std::chrono::steady_clock::now();
     if (!software_) software_ = softwareRasteriser();
-    if (samples_ < 0) samples_ = *software_ ? 0 : 4;
+    const int samples = samples_ >= 0 ? samples_ : *software_ ? 0 : hardwareSamples_;
     frameScale_ = scale_.automatic() && !*software_ ? 1.0f : scale_.scale();
     const int sw = std::max(1, static_cast<int>(std::lround(float(w) * frameScale_)));
     const int sh = std::max(1, static_cast<int>(std::lround(float(h) * frameScale_)));
     scaled_ = frameScale_ < 1.0f && (sw < w || sh < h);
-    gl_->target.ensure(w, h, scaled_ ? 0 : samples_);
+    gl_->target.ensure(w, h, scaled_ ? 0 : samples);
     if (scaled_ && gl_->scene.ensure(sw, sh)) {
         gl_->scene.bindForDrawing();
         return;
@@ -311,13 +315,14 @@ void Renderer::cullMeshes(const Camera& cam, const Mat4& viewProj) {
     items_.clear();
     const Frustum frustum(viewProj);
     const Vec3 eye = cam.transform().position();
-    const float fogOut = std::max(settings_.fogStart, settings_.fogEnd);
+    const float fogOut = std::max(settings_.fogStart, settings_.fogEnd) * viewDistance_;
     for (const Candidate& c : candidates_) {
         if (!frustum.intersects(c.bounds)) continue;
         const float distance = glm::length(c.bounds.center - eye);
         if (settings_.fog && c.renderer->material.fog && distance - c.bounds.radius > fogOut)
             continue;
-        const MeshPtr& mesh = c.renderer->meshAt(distance);
+        // A longer view keeps the detailed meshes out to a proportionally longer distance.
+        const MeshPtr& mesh = c.renderer->meshAt(distance / viewDistance_);
         frameMeshes_.emplace(mesh.get(), mesh);
         items_.push_back(
             {mesh.get(), &c.renderer->material, c.model, distance, c.renderer->drawOrder});
@@ -358,7 +363,7 @@ void Renderer::drawCamera(World& world, Camera& cam) {
     }
     glDisable(GL_SCISSOR_TEST);
 
-    const Mat4 viewProj = cam.projectionMatrix() * cam.worldToCameraMatrix();
+    const Mat4 viewProj = cam.projectionMatrix(viewDistance_) * cam.worldToCameraMatrix();
     const Vec3 eye = cam.transform().position();
     cullMeshes(cam, viewProj);
     queue_.build(items_, eye);
@@ -394,7 +399,8 @@ void Renderer::drawCamera(World& world, Camera& cam) {
 
 void Renderer::applyFrameUniforms(Camera& cam, const Mat4& viewProj) {
     const Vec3 eye = cam.transform().position();
-    const Vec4 fog{settings_.fogStart, settings_.fogEnd, settings_.fog ? 1.0f : 0.0f, 0.0f};
+    const Vec4 fog{settings_.fogStart * viewDistance_, settings_.fogEnd * viewDistance_,
+                   settings_.fog ? 1.0f : 0.0f, 0.0f};
     for (GlProgram* p : {&gl_->mesh, &gl_->matteMesh, &gl_->billboard}) {
         p->use();
         p->set("uViewProj", viewProj);

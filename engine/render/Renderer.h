@@ -5,6 +5,7 @@
 // the frame's 2D draw list on top. Only windowed and offscreen runs create one; it needs a
 // current GL context for its whole life.
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -93,6 +94,18 @@ public:
     // Meshes and textures with a GL copy now.
     std::size_t cachedOnGpu() const;
 
+    // Multisampling on graphics hardware (0, 2 or 4; 4 by default). A software rasteriser
+    // never multisamples, whatever is asked, unless the renderer was built with `samples`.
+    void setHardwareSamples(int samples) { hardwareSamples_ = std::clamp(samples, 0, 8); }
+    // The multisampling of the last frame drawn (0: none).
+    int samples() const;
+
+    // How far the player sees, as a share of what each scene sets (1 by default): every
+    // camera's far clip plane, the fog's start and end, and the distances at which meshes
+    // change to their coarser stand-ins all move by it.
+    void setViewDistance(float scale) { viewDistance_ = std::clamp(scale, 0.25f, 4.0f); }
+    float viewDistance() const { return viewDistance_; }
+
     void render(World& world) override;
     void present(World& world) override;
 
@@ -112,7 +125,9 @@ private:
     void drawUi(const DrawList& list);
 
     RenderSurface& surface_;
-    int samples_;
+    int samples_; // as built: kAutoSamples follows the hardware and hardwareSamples_
+    int hardwareSamples_ = 4;
+    float viewDistance_ = 1.0f;
     bool keepLastFrame_ = false;
     std::optional<bool> software_;
     RenderScale scale_{};

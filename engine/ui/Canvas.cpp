@@ -10,6 +10,10 @@
 namespace eng {
 
 float Canvas::scaleFor(int w, int h) const {
+    return modeScale(w, h) * extraScale;
+}
+
+float Canvas::modeScale(int w, int h) const {
     if (scaleMode == CanvasScaleMode::ConstantPixelSize) return scaleFactor;
     if (w <= 0 || h <= 0 || referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
     // Blending the logarithms keeps a match of 0.5 fair to both sides: a window twice as wide

@@ -26,6 +26,9 @@ public:
     float matchWidthOrHeight = 0.0f;
     // The scale in ConstantPixelSize mode.
     float scaleFactor = 1.0f;
+    // A further factor over either mode's scale (a player's larger or smaller HUD): the
+    // widgets grow by it and the canvas, counted in its own units, shrinks by it.
+    float extraScale = 1.0f;
     // Canvases draw in ascending order; equal orders keep creation order.
     int sortOrder = 0;
 
@@ -35,6 +38,9 @@ public:
     float scale() const;
     // The canvas's size in canvas units.
     Vec2 size() const;
+
+private:
+    float modeScale(int w, int h) const;
 };
 
 // Lets the event system hit-test the graphics of the canvas it sits on; a canvas without one

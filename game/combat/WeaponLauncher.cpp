@@ -40,6 +40,7 @@ void WeaponLauncher::Shoot() {
     torqueTemp = TorqueSpeedAxis;
     nextFireTime = now();
     Ammo -= 1;
+    ++shotsFired;
 
     const Pose pose = spawnPoseAndAdvance();
     if (Muzzle) spawnMuzzle(pose);

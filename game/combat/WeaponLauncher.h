@@ -61,6 +61,7 @@ public:
     bool Reloading = false;
     float ReloadingProcess = 0; // 1 when a reload begins, 0 when it ends
     int currentOuter = 0;       // launch point of the next shot (the HUD shows it)
+    int shotsFired = 0;         // every shot so far (the pad shakes for missiles)
 
     void Shoot();
     void Unlock();

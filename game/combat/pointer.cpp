@@ -66,7 +66,7 @@ void pointer::lateUpdate() {
             const Arrow arrow = edgeArrow(s, W, H);
             if (hidden()) continue;
             eng::Image& image = nextArrow();
-            image.color = {1, 0, 0, 1};
+            image.color = ArrowColor;
             eng::Transform& t = image.gameObject().transform();
             t.setLocalPosition({arrow.position, 0});
             t.setLocalRotation(eng::math::angleAxis(

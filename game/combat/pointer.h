@@ -25,6 +25,7 @@ public:
     static constexpr float MarkerSize = 0.1f;   // marker side, a fraction of the screen height
 
     eng::Prefab arrowPrefeb;                  // an image pointing down when unrotated
+    eng::Color ArrowColor{1, 0, 0, 1};
     std::vector<eng::Handle<eng::Image>> arrowPool;
     int arrowPoolCursor = 0;
     std::string PlayerTag;

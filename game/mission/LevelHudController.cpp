@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/math/Math.h"
+#include "engine/platform/Device.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -16,6 +17,7 @@
 #include "game/frontend/OptionPages.h"
 #include "game/mission/CommandSounds.h"
 #include "game/mission/Timer.h"
+#include "game/state/GraphicsOptions.h"
 #include "game/state/Keys.h"
 #include "game/state/Scenes.h"
 #include "game/state/StoredRules.h"
@@ -138,6 +140,23 @@ void LevelHudController::backKey(const ShownOffers& offers) {
 }
 
 // ---- pause freeze and radio -----------------------------------------------------------------
+
+void LevelHudController::onApplicationFocus(bool focused) {
+    if (!focused) pauseForLostFocus();
+}
+
+void LevelHudController::onApplicationPause(bool paused) {
+    if (paused) pauseForLostFocus();
+}
+
+void LevelHudController::pauseForLostFocus() {
+    if (p || !readAccessOptions(settings()).pauseOnFocusLoss) return;
+    pause();
+    // Paused while the device holds the game in the background: coming back must not set
+    // the level running behind its pause panel.
+    if (auto* device = eng::Device::of(world()); p && device && device->inBackground())
+        device->keepFrozenOnReturn();
+}
 
 void LevelHudController::mediation() { ZR_INVOKE(timeStop, 0.25f); }
 

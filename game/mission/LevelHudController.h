@@ -62,6 +62,10 @@ public:
 
     virtual void pause() = 0;
     virtual void unpause() = 0;
+    // A window that loses focus, or a game sent to the background, pauses the level as the
+    // pause button would (unless the player turned that off); only the player resumes it.
+    void onApplicationFocus(bool focused) override;
+    void onApplicationPause(bool paused) override;
     virtual void replay() = 0;
     virtual void Menu() = 0;
     void mediation();
@@ -112,6 +116,7 @@ protected:
 
 private:
     eng::Animator* playerRoll() const;
+    void pauseForLostFocus();
 };
 
 } // namespace game

@@ -39,7 +39,7 @@ TEST(CommandLine, TheRenderScaleFlagIsKeptUnderItsOwnSettingForLaterRuns) {
     const auto settingAfter = [&](const std::string& flags) {
         RunResult r = runGame("--headless --frames 1 --report " + flags + " " + dataDir(d));
         EXPECT_EQ(r.exitCode, 0) << r.err;
-        return nlohmann::json::parse(r.outLines().back())["settings"]["video.renderScale"];
+        return nlohmann::json::parse(r.outLines().back())["settings"]["opt.graphics.renderScale"];
     };
     EXPECT_NEAR(settingAfter("--render-scale 0.6").get<double>(), 0.6, 1e-6);
     EXPECT_NEAR(settingAfter("").get<double>(), 0.6, 1e-6);

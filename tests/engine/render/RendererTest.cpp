@@ -150,6 +150,56 @@ TEST_P(RendererTest, FogTurnsFarSurfacesIntoTheFogColour) {
     EXPECT_GT(farPx.g, 200);
 }
 
+// The player's view distance: the far plane, the coarser stand-ins' distances and the fog all
+// move with it; 1 leaves the scene as it was set up.
+TEST_P(RendererTest, TheViewDistanceMovesTheFarPlaneTheDetailDistancesAndTheFog) {
+    Camera& cam = camera({0, 0, 0});
+    cam.clearFlags = CameraClear::SolidColor;
+    cam.farClipPlane = 1000;
+    renderer->settings().fog = false;
+    auto coarse = std::make_shared<Mesh>();
+    coarse->positions = {{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0, 0.5f, 0}};
+    coarse->indices = {0, 2, 1};
+    auto& box = place(cube(), {0, 0, 800});
+    box.gameObject().transform().setLocalScale(Vec3(20));
+    box.lods = {{600, coarse}};
+    const auto trianglesDrawn = [&](float viewDistance) {
+        renderer->setViewDistance(viewDistance);
+        world->frame(1.0 / 60);
+        return renderer->stats().triangles;
+    };
+    EXPECT_EQ(trianglesDrawn(1.0f), 1) << "800 is past the stand-in's 600";
+    EXPECT_EQ(trianglesDrawn(0.5f), 0) << "the far plane came in to 500";
+    EXPECT_EQ(trianglesDrawn(1.5f), 12) << "the stand-in now waits until 900";
+    box.gameObject().transform().setPosition({0, 0, 1400});
+    EXPECT_EQ(trianglesDrawn(1.0f), 0);
+    EXPECT_EQ(trianglesDrawn(1.5f), 1) << "the far plane went out to 1500";
+
+    renderer->settings().fog = true; // from 150 to 1400
+    renderer->settings().fogColor = {0, 1, 0, 1};
+    box.material.lit = false;
+    box.lods.clear();
+    box.gameObject().transform().setLocalScale(Vec3(150));
+    renderer->setViewDistance(1.0f);
+    cam.farClipPlane = 3000;
+    world->frame(1.0 / 60);
+    EXPECT_LT(pixel(80, 50).r, 40) << "wholly in the fog";
+    renderer->setViewDistance(2.0f);
+    world->frame(1.0 / 60);
+    EXPECT_GT(pixel(80, 50).r, 80) << "the fog ends at 2800 now";
+}
+
+// A software rasteriser never multisamples, whatever the player asks for.
+TEST_P(RendererTest, MultisamplingStaysOffOnASoftwareRasteriser) {
+    if (!Renderer::softwareRasteriser()) GTEST_SKIP() << "drawing on graphics hardware";
+    camera({0, 0, 0});
+    for (int samples : {4, 2, 0}) {
+        renderer->setHardwareSamples(samples);
+        world->frame(1.0 / 60);
+        EXPECT_EQ(renderer->samples(), 0) << samples;
+    }
+}
+
 TEST_P(RendererTest, TheSunShinesWhereItsLightComesFromAndHidesBehindMeshes) {
     Camera& cam = camera({0, 0, 0});
     renderer->settings().sunDirection = {0, -0.5f, -1}; // shining from ahead and above
