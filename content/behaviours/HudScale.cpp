@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
+#include "game/combat/RadarSystem.h"
 #include "game/state/GraphicsOptions.h"
 
 namespace content {
@@ -12,6 +13,7 @@ void HudScale::start() {
 
 void HudScale::setScale(float scale) {
     if (auto* canvas = getComponent<eng::Canvas>()) canvas->extraScale = scale;
+    if (auto* r = radar.get()) r->setHudScale(scale);
 }
 
 } // namespace content

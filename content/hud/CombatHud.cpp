@@ -1,5 +1,6 @@
 #include "content/hud/CombatHud.h"
 
+#include "content/behaviours/HudScale.h"
 #include "content/behaviours/LockTone.h"
 #include "content/behaviours/MarkerColours.h"
 #include "content/behaviours/NoseCrosshair.h"
@@ -146,6 +147,7 @@ CombatHud addCombatHud(eng::World& world, eng::GameObject& hudRoot, eng::GameObj
     // A level HUD that brings its own gun sight keeps it.
     hud.crosshair = world.findWithTag("Crosshair");
     if (!hud.crosshair) hud.crosshair = &addCrosshair(world, overlay.transform(), playerJet);
+    if (auto* scale = hudRoot.getComponent<HudScale>()) scale->radar = hud.radar;
     auto& colours = hudRoot.addComponent<MarkerColours>();
     colours.radar = hud.radar;
     colours.indicators = hud.indicators;

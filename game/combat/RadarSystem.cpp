@@ -12,6 +12,29 @@ void RadarSystem::start() {
     PositionOffset = {-20, 20};
     Size = static_cast<float>(gameObject().world().screenWidth()) * 0.125f;
     Alpha = 0.7f;
+    started_ = true;
+    if (hudScale_ != 1.0f) applyHudScale();
+}
+
+void RadarSystem::setHudScale(float scale) {
+    if (scale <= 0 || scale == hudScale_) return;
+    hudScale_ = scale;
+    if (started_) applyHudScale();
+}
+
+// Pixels on the disc grow by the scale and world units per pixel shrink by it, so the world
+// it covers stays the same. Worked out from the values at start, whatever came before.
+void RadarSystem::applyHudScale() {
+    if (baseSize_ == 0) {
+        baseSize_ = Size;
+        baseOffset_ = PositionOffset;
+        baseScale_ = Scale;
+        baseDistance_ = Distance;
+    }
+    Size = baseSize_ * hudScale_;
+    PositionOffset = baseOffset_ * hudScale_;
+    Scale = baseScale_ / hudScale_;
+    Distance = baseDistance_ * hudScale_;
 }
 
 void RadarSystem::update() {

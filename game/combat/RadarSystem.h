@@ -43,6 +43,9 @@ public:
     void start() override;
     void update() override;
     void onGUI() override;
+    // The player's HUD size: the disc and its distance from the corner grow or shrink by it,
+    // while it still covers the same stretch of the world.
+    void setHudScale(float scale);
 
     eng::Vec2 ConvertToNavPosition(const eng::Vec3& position) const;
     void DrawNav(const std::vector<eng::GameObject*>& objects, const eng::TexturePtr& texture);
@@ -51,6 +54,12 @@ public:
 private:
     eng::Vec2 baseCorner() const;
     float heading() const;
+    void applyHudScale();
+
+    float hudScale_ = 1.0f;
+    bool started_ = false;
+    float baseSize_ = 0, baseScale_ = 1, baseDistance_ = 0; // as they were at start
+    eng::Vec2 baseOffset_{0.0f};
 };
 
 } // namespace game

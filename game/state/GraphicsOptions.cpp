@@ -51,7 +51,7 @@ AccessOptions readAccessOptions(const eng::SettingsStore& s) {
     AccessOptions o;
     o.subtitles = flag(s, keys::Subtitles, true);
     o.subtitleSize = percent(s, keys::SubtitleSize, 100, 75, 150);
-    o.hudScale = percent(s, keys::HudScale, 100, 80, 120);
+    o.hudScale = percent(s, keys::HudScale, 100, 70, 100);
     o.colourBlindMarkers = flag(s, keys::ColourBlindMarkers, false);
     o.rumble = flag(s, keys::Rumble, true);
     o.pauseOnFocusLoss = flag(s, keys::PauseOnFocusLoss, true);

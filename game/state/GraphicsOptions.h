@@ -43,7 +43,8 @@ struct GraphicsOptions {
 struct AccessOptions {
     bool subtitles = true;      // the radio's words along the bottom of the HUD
     float subtitleSize = 1.0f;  // their size, a share of the usual
-    float hudScale = 1.0f;      // the flight HUD's widgets, a share of the usual
+    float hudScale = 1.0f;      // the flight HUD's widgets, a share of the usual (the usual
+                                // size is the largest that fits a wide screen's height)
     bool colourBlindMarkers = false; // enemy marks, arrows and lock boxes in a palette that
                                      // reads without telling red from green
     bool rumble = true;         // the gamepad shakes on hits and launches

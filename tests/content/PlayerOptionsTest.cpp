@@ -78,22 +78,32 @@ float screenWidth(const HudLevel& level, const char* name) {
     return c[2].x - c[0].x;
 }
 
-TEST(PlayerOptions, HudScaleSizesTheFlightHudsWidgets) {
+float radarSize(const HudLevel& level) {
+    return level.world.findWithTag("Player")->getComponent<game::RadarSystem>()->Size;
+}
+
+TEST(PlayerOptions, HudScaleSizesTheFlightHudsWidgetsAndTheRadarWithThem) {
     const char* widgets[] = {"Pause", "Guided Fire", "Health"};
-    float usual[3] = {};
+    float usual[3] = {}, usualRadar = 0;
     {
         HudLevel level("Scene1d");
         level.frames(1);
         for (int i = 0; i < 3; ++i) usual[i] = screenWidth(level, widgets[i]);
+        usualRadar = radarSize(level);
     }
-    HudLevel level("Scene1d", storing(keys::HudScale, 120));
+    HudLevel level("Scene1d", storing(keys::HudScale, 80));
     level.frames(1);
     for (int i = 0; i < 3; ++i) {
         ASSERT_GT(usual[i], 10) << widgets[i];
-        EXPECT_NEAR(screenWidth(level, widgets[i]) / usual[i], 1.2f, 0.01f) << widgets[i];
+        EXPECT_NEAR(screenWidth(level, widgets[i]) / usual[i], 0.8f, 0.01f) << widgets[i];
     }
-    change(level, keys::HudScale, 80);
-    EXPECT_NEAR(screenWidth(level, "Pause") / usual[0], 0.8f, 0.01f);
+    EXPECT_NEAR(radarSize(level) / usualRadar, 0.8f, 1e-4f);
+    change(level, keys::HudScale, 70);
+    EXPECT_NEAR(screenWidth(level, "Pause") / usual[0], 0.7f, 0.01f);
+    EXPECT_NEAR(radarSize(level) / usualRadar, 0.7f, 1e-4f);
+    change(level, keys::HudScale, 100);
+    EXPECT_NEAR(screenWidth(level, "Pause") / usual[0], 1.0f, 1e-4f);
+    EXPECT_EQ(radarSize(level), usualRadar);
 }
 
 TEST(PlayerOptions, SubtitlesShowAtTheChosenSizeOrNotAtAll) {
