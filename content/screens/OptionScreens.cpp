@@ -1,5 +1,6 @@
 #include "content/screens/OptionScreens.h"
 
+#include "content/options/ApplyGraphicsOptions.h"
 #include "content/screens/ScreenKit.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
@@ -79,6 +80,10 @@ game::OptionPages& buildOptionPages(eng::World& world) {
     eng::UiNavigator& nav = focusNavigation(world, root);
     nav.setEnabled(false);
     pages.navigator = &nav;
+    // Graphics and accessibility choices show at once, behind the page.
+    pages.onChanged([&world](const options::Option& o) {
+        if (o.page == options::Page::Graphics) applyGraphicsOptions(world);
+    });
     return pages;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The player's graphics and accessibility choices as the game applies them, read from the
-// settings store. A value stored with another type, or out of its range, reads as the
-// default; every default is the game as it looks and plays without any choice made.
+// settings store through the option table (its rows on the Graphics page). A value stored with
+// another type, or out of its range, reads as the default; every default is the game as it
+// looks and plays without any choice made.
 
 #include <string_view>
 
@@ -16,10 +17,10 @@ inline constexpr std::string_view RenderScale = "opt.graphics.renderScale"; // f
 // Where the render scale was kept before the options had a namespace; read when the new key
 // is missing, so a scale chosen then is not lost.
 inline constexpr std::string_view OldRenderScale = "video.renderScale";
-inline constexpr std::string_view Multisampling = "opt.graphics.multisampling"; // int 0, 2, 4
+inline constexpr std::string_view Multisampling = "opt.graphics.multisampling"; // choice: off, 2x, 4x
 inline constexpr std::string_view ViewDistance = "opt.graphics.viewDistance";   // int, percent
 inline constexpr std::string_view TreeDensity = "opt.graphics.treeDensity";     // int, percent
-inline constexpr std::string_view FrameCap = "opt.graphics.frameCap";           // int, 0 = none
+inline constexpr std::string_view FrameCap = "opt.graphics.frameCap"; // choice: 30, 60, 120, 144, none
 inline constexpr std::string_view Vsync = "opt.graphics.vsync";                 // int, 0/1
 inline constexpr std::string_view Fullscreen = "opt.graphics.fullscreen";       // int, 0/1
 inline constexpr std::string_view Subtitles = "opt.access.subtitles";           // int, 0/1

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "engine/store/SettingsStore.h"
+#include "game/state/GraphicsOptions.h"
 #include "game/state/StoredRules.h"
 
 namespace game::options {
@@ -28,6 +29,19 @@ const std::vector<Option>& rows() {
         {key::RemapKeys, "KEYBOARD KEYS", K::Action, P::Controls},
         {key::RemapPad, "GAMEPAD BUTTONS", K::Action, P::Controls},
         // ---- graphics and accessibility ----
+        {keys::RenderScale, "RESOLUTION SCALE", K::Float, P::Graphics, 1, 0, 1, 0.25f, {}, 2, {}, "AUTO"},
+        {keys::Multisampling, "MULTISAMPLING", K::Choice, P::Graphics, 2, 0, 2, 1, {"OFF", "2X", "4X"}},
+        {keys::ViewDistance, "VIEW DISTANCE", K::Int, P::Graphics, 100, 50, 200, 25, {}, 0, "%"},
+        {keys::TreeDensity, "TREE DENSITY", K::Int, P::Graphics, 100, 0, 100, 25, {}, 0, "%"},
+        {keys::FrameCap, "FRAME CAP", K::Choice, P::Graphics, 1, 0, 4, 1, {"30", "60", "120", "144", "NONE"}},
+        {keys::Vsync, "VSYNC", K::Bool, P::Graphics, 1},
+        {keys::Fullscreen, "FULLSCREEN", K::Bool, P::Graphics, 0},
+        {keys::HudScale, "HUD SIZE", K::Int, P::Graphics, 100, 70, 100, 10, {}, 0, "%"},
+        {keys::Subtitles, "RADIO SUBTITLES", K::Bool, P::Graphics, 1},
+        {keys::SubtitleSize, "SUBTITLE SIZE", K::Int, P::Graphics, 100, 75, 150, 25, {}, 0, "%"},
+        {keys::ColourBlindMarkers, "COLOUR-BLIND MARKS", K::Bool, P::Graphics, 0},
+        {keys::Rumble, "PAD RUMBLE", K::Bool, P::Graphics, 1},
+        {keys::PauseOnFocusLoss, "PAUSE WHEN AWAY", K::Bool, P::Graphics, 1},
     };
     return all;
 }
@@ -123,6 +137,7 @@ std::string valueText(const Option& o, float value) {
     case Kind::Int:
         return std::to_string(std::lround(value)) + std::string(o.unit);
     case Kind::Float: {
+        if (value == 0 && !o.zero.empty()) return std::string(o.zero);
         char text[32];
         std::snprintf(text, sizeof text, "%.*f", o.decimals, static_cast<double>(value));
         return text + std::string(o.unit);

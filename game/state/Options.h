@@ -44,6 +44,7 @@ struct Option {
     std::vector<std::string_view> choices = {}; // Choice: the names of 0, 1, ...
     int decimals = 0;                           // Float: digits shown after the point
     std::string_view unit = {};                 // shown after a number: " s", "%"
+    std::string_view zero = {};                 // shown for 0 instead of the number ("AUTO")
 };
 
 // The whole table, in the order the pages list it.

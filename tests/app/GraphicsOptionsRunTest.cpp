@@ -47,7 +47,7 @@ TEST(GraphicsOptionsRun, TheFrameCapPacesTheLoop) {
     {
         auto store = eng::SqliteSettingsStore::open(d / "data");
         ASSERT_TRUE(store);
-        store->setInt("opt.graphics.frameCap", 30);
+        store->setInt("opt.graphics.frameCap", 0); // the first choice, 30
     }
     const auto j = report(runGame("--headless --scene sandbox --frames 30 --report " + dataDir(d)));
     EXPECT_GE(j["realTime"].get<double>(), 0.95) << "30 frames at 30 a second";

@@ -17,12 +17,14 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/SdlEventPump.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/combat/DamageManager.h"
 #include "game/combat/RadarSystem.h"
 #include "game/combat/WeaponLauncher.h"
 #include "game/combat/pointer.h"
+#include "game/frontend/OptionPages.h"
 #include "game/mission/CommandSounds.h"
 #include "game/state/GraphicsOptions.h"
 #include "game/state/MissionHud.h"
@@ -149,6 +151,49 @@ TEST(PlayerOptions, TheColourBlindPaletteRepaintsTheEnemyMarks) {
     const hud::MarkerPalette usual = hud::MarkerPalette::standard();
     EXPECT_EQ(arrowColour(), usual.arrow);
     EXPECT_NEAR(glm::distance(firstPixel(radar->Navtexture[0]), rgb(usual.enemyJet)), 0, 0.01f);
+}
+
+eng::GameObject* childNamed(eng::GameObject& root, const char* name) {
+    for (eng::Transform* t : root.transform().children())
+        if (t->gameObject().name() == name) return &t->gameObject();
+    return nullptr;
+}
+
+eng::GameObject* buttonNamed(HudLevel& level, const char* name) {
+    for (auto* b : level.world.findObjectsOfType<eng::Button>())
+        if (b->gameObject().name() == name) return &b->gameObject();
+    return nullptr;
+}
+
+// From the pause panel to the Graphics page, a row stepped down with the mouse: the level
+// behind the page changes at once.
+TEST(PlayerOptions, AGraphicsRowSteppedOnThePageShowsAtOnceInThePausedLevel) {
+    HudLevel level("Scene1d");
+    level.frames(30);
+    level.tap(eng::KeyCode::Escape);
+    level.frames(30);
+    level.click(*buttonNamed(level, "Graphics"));
+    auto& pages = *level.world.findObjectOfType<game::OptionPages>();
+    ASSERT_TRUE(pages.isOpen());
+    const game::OptionPages::PageView& graphics = pages.pages[1];
+    const auto row = [&](std::string_view key) -> const game::OptionPages::Row& {
+        for (const auto& r : graphics.rows)
+            if (r.option->key == key) return r;
+        ADD_FAILURE() << key;
+        return graphics.rows.front();
+    };
+    auto* forest = level.world.findObjectOfType<ForestDensity>();
+    const int planted = forest->standing();
+    level.click(*childNamed(*row(keys::TreeDensity).object, "Down"));
+    EXPECT_EQ(level.world.settings().getInt(keys::TreeDensity), 75);
+    EXPECT_EQ(row(keys::TreeDensity).value->text, "75%");
+    EXPECT_LT(forest->standing(), planted);
+
+    level.click(*graphics.more); // the HUD's size is on the next rows
+    level.click(*childNamed(*row(keys::HudScale).object, "Down"));
+    EXPECT_EQ(row(keys::HudScale).value->text, "90%");
+    EXPECT_FLOAT_EQ(level.world.find("HUD")->getComponent<eng::Canvas>()->extraScale, 0.9f);
+    EXPECT_EQ(level.world.time().timeScale, 0) << "still paused";
 }
 
 // The headless device counts what would have shaken the pad.
