@@ -19,7 +19,8 @@ constexpr std::array kNames{std::string_view("takeoff"), std::string_view("attac
                             std::string_view("mission"), std::string_view("dive"),
                             std::string_view("campaign"), std::string_view("rail"),
                             std::string_view("pause"), std::string_view("options"),
-                            std::string_view("remap")};
+                            std::string_view("remap"), std::string_view("graphics"),
+                            std::string_view("graphics-more"), std::string_view("graphics-last")};
 } // namespace
 
 bool autopilotKnown(std::string_view name) {
@@ -47,6 +48,12 @@ bool startAutopilot(eng::World& world, std::string_view name) {
     }
     if (name == "options" || name == "remap") {
         world.createObject("Autopilot").addComponent<OptionsAutopilot>().remap = name == "remap";
+        return true;
+    }
+    if (name.starts_with("graphics")) {
+        auto& look = world.createObject("Autopilot").addComponent<OptionsAutopilot>();
+        look.page = "Graphics";
+        look.more = name == "graphics-more" ? 1 : name == "graphics-last" ? 2 : 0;
         return true;
     }
     if (name == "mission") {

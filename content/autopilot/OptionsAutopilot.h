@@ -16,6 +16,7 @@ class OptionsAutopilot : public eng::Behaviour {
 public:
     std::string page = "Controls"; // the button that opens the page
     bool remap = false;
+    int more = 0; // MORE presses once the page is open, for a look at its later rows
 
     void start() override;
 

@@ -90,7 +90,9 @@ void RadarSystem::DrawNav(const std::vector<eng::GameObject*>& objects,
 float RadarSystem::heading() const { return gameObject().transform().eulerAngles().y; }
 
 void RadarSystem::onGUI() {
-    if (!Show) return;
+    // While time stands still a panel or a page covers the screen: the radar, drawn over every
+    // canvas, would show through it.
+    if (!Show || time().timeScale == 0.0f) return;
     eng::World& w = gameObject().world();
     const eng::Vec2 c = centre();
     eng::Gui::setColor({ColorMult.r, ColorMult.g, ColorMult.b, Alpha});

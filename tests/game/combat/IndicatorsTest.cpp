@@ -195,6 +195,18 @@ TEST_F(Radar, StartsInTheTopRightCornerAndPlacesAMarkAtItsOffset) {
     EXPECT_NEAR(drawn[0].z, (5 + 0.8f) * 0.125f, 1e-3f);
 }
 
+TEST_F(Radar, HidesWhileTimeStandsStill) {
+    enemy({50, 0, 100});
+    frame();
+    ASSERT_EQ(quadsOf(*ui, mark).size(), 1u);
+    world.time().timeScale = 0; // a pause panel, an offer or an option page covers the screen
+    frame();
+    EXPECT_EQ(quadsOf(*ui, mark).size(), 0u);
+    world.time().timeScale = 1;
+    frame();
+    EXPECT_EQ(quadsOf(*ui, mark).size(), 1u);
+}
+
 TEST_F(Radar, LeavesOutWhatIsBeyondItsRangeOrWouldReachTheRim) {
     struct Case {
         const char* what;
