@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "content/behaviours/CircleFlight.h"
+#include "content/behaviours/FlightCeiling.h"
 #include "content/behaviours/HoldingPattern.h"
 #include "content/hud/CombatHud.h"
 #include "content/hud/EngineSwitch.h"
@@ -65,6 +66,8 @@ void addEnemies(eng::World& world, const LevelPlan& plan, eng::GameObject& playe
     for (const EnemyPlacement& f : plan.fighters) {
         const AIJet jet = placeAIJet(world, f.position, {.kind = f.kind, .yaw = 180, .battleCentre = &centre,
                                                          .timeToLock = plan.fightersWait});
+        // Never higher than the player's jet can follow.
+        jet.root->addComponent<FlightCeiling>().ceiling = player.getComponent<game::JetController>()->UpperY - 300;
         // A raid on the base holds off while the player's jet still stands on the runway.
         if (plan.start != LevelStart::Runway) continue;
         auto& hold = jet.root->addComponent<HoldingPattern>();

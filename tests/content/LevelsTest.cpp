@@ -17,6 +17,7 @@
 #include "game/combat/AIController.h"
 #include "game/combat/DamageManager.h"
 #include "game/combat/FireController1.h"
+#include "game/combat/FlightSystem.h"
 #include "game/combat/WeaponLauncher.h"
 #include "game/flight/Booster1.h"
 #include "game/flight/CameraSwitch.h"
@@ -139,6 +140,18 @@ TEST(Levels, TheRaidAttacksOnceThePlayersJetIsOffTheGround) {
     level.world.run(2, 1.0 / 20);
     for (const game::AIController* pilot : pilots)
         EXPECT_EQ(pilot->TargetTag, std::vector<std::string>{"Player"});
+    // Breaking away, they climb hard, but never steer for a point above the height the
+    // player's jet can reach.
+    const float reach = level.world.findWithTag("Player")->getComponent<game::JetController>()->UpperY;
+    for (game::AIController* pilot : pilots) pilot->turnPosition();
+    float highest = 0;
+    for (int i = 0; i < 6 * 20; ++i) {
+        level.world.run(1, 1.0 / 20);
+        for (const game::FlightSystem* flight : level.world.findObjectsOfType<game::FlightSystem>())
+            highest = std::max(highest, flight->PositionTarget.y);
+    }
+    EXPECT_GT(highest, 0.0f);
+    EXPECT_LT(highest, reach);
 }
 
 // The enemy base's supply yard lowers fuel tanks, 5 to 19 long, until six stand beside the
