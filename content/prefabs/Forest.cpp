@@ -28,43 +28,42 @@ bool nearAirfield(const TerrainParams& t, float x, float z, float clearance) {
     return std::abs(x) < t.airfieldHalfSize.x + clearance && std::abs(z) < t.airfieldHalfSize.y + clearance;
 }
 
-// What a tree of each kind is reduced to far away, where it covers a few pixels: one cone or
-// blob of its average colour, kept inside the near tree's outline.
-eng::MeshPtr farTreeMesh(TreeKind kind) {
-    MeshBuilder b("far tree");
-    switch (kind) {
-    case TreeKind::Conifer:
-        b.cylinder({0, 1.0f, 0}, {0, 9.8f, 0}, 2.7f, 0.0f, 5, rgb(44, 90, 50));
-        break;
-    case TreeKind::Broadleaf:
-        b.cylinder({0, 0, 0}, {0, 4.0f, 0}, 0.45f, 0.4f, 3, rgb(92, 66, 44));
-        b.sphere({0, 6.6f, 0}, {3.3f, 2.9f, 3.3f}, 3, 6, rgb(74, 122, 52));
-        break;
-    case TreeKind::Poplar:
-        b.cylinder({0, 0, 0}, {0, 2.5f, 0}, 0.35f, 0.3f, 3, rgb(92, 66, 44));
-        b.sphere({0, 7.0f, 0}, {1.8f, 5.2f, 1.8f}, 3, 5, rgb(82, 128, 56));
-        break;
-    }
+// What a tree is reduced to far away, where it covers a few pixels: a trunk (none when its
+// height is 0) under one cone or blob of the crown's average colour, kept inside the near
+// tree's outline. `crownSize` is (radius, height, -) for a cone, the half sizes of a blob.
+struct StandIn {
+    float trunkHeight, trunkRadius;
+    bool cone;
+    eng::Vec3 crownAt, crownSize;
+    int rings, segments;
+    int r, g, b; // the crown's colour
+};
+
+eng::MeshPtr standInMesh(const char* name, const StandIn& s) {
+    MeshBuilder b(name);
+    if (s.trunkHeight > 0)
+        b.cylinder({0, 0, 0}, {0, s.trunkHeight, 0}, s.trunkRadius, s.trunkRadius * 0.88f, 3, rgb(92, 66, 44));
+    const Color crown = rgb(s.r, s.g, s.b);
+    if (s.cone) b.cylinder(s.crownAt, {0, s.crownSize.y, 0}, s.crownSize.x, 0.0f, s.segments, crown);
+    else b.sphere(s.crownAt, s.crownSize, s.rings, s.segments, crown);
     return b.share();
 }
 
-// Farther still a tree is a dot of a few pixels: the coarsest solid of its crown's colour, a
-// little wider than the crown so that its outline covers about as much of the screen.
-eng::MeshPtr distantTreeMesh(TreeKind kind) {
-    MeshBuilder b("distant tree");
-    switch (kind) {
-    case TreeKind::Conifer:
-        b.cylinder({0, 1.0f, 0}, {0, 8.8f, 0}, 3.1f, 0.0f, 3, rgb(44, 90, 50));
-        break;
-    case TreeKind::Broadleaf:
-        b.sphere({0, 6.0f, 0}, {4.0f, 3.5f, 4.0f}, 2, 3, rgb(74, 122, 52));
-        break;
-    case TreeKind::Poplar:
-        b.sphere({0, 6.2f, 0}, {2.2f, 5.9f, 2.2f}, 2, 3, rgb(82, 128, 56));
-        break;
-    }
-    return b.share();
-}
+// In the order of kAllTreeKinds. Far: a cone or blob with its trunk. Distant, where a tree is a
+// dot: the coarsest solid, a little wider than the crown so that its outline covers about as
+// much of the screen.
+constexpr StandIn kFarStandIns[] = {
+    {0, 0, true, {0, 1.0f, 0}, {2.7f, 9.8f, 0}, 0, 5, 44, 90, 50},
+    {4.0f, 0.45f, false, {0, 6.6f, 0}, {3.3f, 2.9f, 3.3f}, 3, 6, 74, 122, 52},
+    {2.5f, 0.35f, false, {0, 7.0f, 0}, {1.8f, 5.2f, 1.8f}, 3, 5, 82, 128, 56},
+};
+constexpr StandIn kDistantStandIns[] = {
+    {0, 0, true, {0, 1.0f, 0}, {3.1f, 8.8f, 0}, 0, 3, 44, 90, 50},
+    {0, 0, false, {0, 6.0f, 0}, {4.0f, 3.5f, 4.0f}, 2, 3, 74, 122, 52},
+    {0, 0, false, {0, 6.2f, 0}, {2.2f, 5.9f, 2.2f}, 2, 3, 82, 128, 56},
+};
+static_assert(std::size(kFarStandIns) == std::size(kAllTreeKinds) &&
+              std::size(kDistantStandIns) == std::size(kAllTreeKinds));
 
 // A closed box around a tree, for its collider.
 eng::Mesh boxAround(const eng::Mesh& tree) {
@@ -83,8 +82,8 @@ eng::GameObject& buildForest(eng::World& world, const HeightField& field, const 
     std::array<eng::Mesh, 3> boxes;
     for (std::size_t k = 0; k < meshes.size(); ++k) {
         meshes[k] = std::make_shared<eng::Mesh>(buildTreeMesh(kAllTreeKinds[k]));
-        farMeshes[k] = farTreeMesh(kAllTreeKinds[k]);
-        distantMeshes[k] = distantTreeMesh(kAllTreeKinds[k]);
+        farMeshes[k] = standInMesh("far tree", kFarStandIns[k]);
+        distantMeshes[k] = standInMesh("distant tree", kDistantStandIns[k]);
         boxes[k] = boxAround(*meshes[k]);
     }
     MeshBuilder hitBoxes("forest hit boxes");
