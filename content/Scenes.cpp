@@ -18,6 +18,7 @@ eng::SceneRegistry buildScenes() {
     r.add("menu2", buildMainMenu);
     r.add("store", buildJetStore);
     r.add("MissionsNew", buildLevelSelection);
+    r.add("Missions", buildClassicMissions);
     r.add("mission2", buildBriefing);
     r.add("sandbox", buildSandbox);
     r.add("RenderCheck", buildRenderCheck);

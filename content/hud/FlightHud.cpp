@@ -77,6 +77,58 @@ eng::GameObject& addJoystick(eng::World& world, eng::Transform& root) {
     return base;
 }
 
+eng::Text& addReadout(eng::World& world, eng::Transform& root, const char* name, Vec2 at) {
+    auto& t = hud::addText(uiElement(world, name, root, {1, 1}, at, {320, 70}), "", 48);
+    t.alignment = eng::TextAnchor::MiddleRight;
+    // "512<tab>KN": the same one-space gap between number and unit at any number of digits.
+    t.tabStops = false;
+    t.tabSpaces = 1;
+    return t;
+}
+
+namespace {
+
+// A round fire button named on its face, with its ammunition read-out beside it.
+eng::Button& fireButton(eng::World& world, eng::Transform& parent, const FireFace& face, Vec2 at,
+                        eng::Text*& readout) {
+    eng::GameObject& go =
+        uiElement(world, face.name, parent, {0.5f, 0.5f}, at, {face.size, face.size});
+    auto& plate = go.addComponent<eng::Image>();
+    plate.sprite = eng::Sprites::circle();
+    plate.color = face.colour;
+    eng::GameObject& faceObject = eng::createUiObject(world, "Label", &go.transform());
+    faceObject.getComponent<eng::RectTransform>()->stretchToParent();
+    auto& faceText = hud::addText(faceObject, face.face, 28, {1, 1, 1, 1});
+    faceText.alignment = eng::TextAnchor::MiddleCenter;
+    faceText.raycastTarget = false;
+    auto& label = hud::addText(
+        uiElement(world, "Ammo", go.transform(), {0, 0.5f}, {-165, 0}, {220, 50}), "", 34);
+    label.alignment = eng::TextAnchor::MiddleRight;
+    label.raycastTarget = false;
+    readout = &label;
+    return go.addComponent<eng::Button>();
+}
+
+eng::GameObject& missilePod(eng::World& world, eng::Transform& group, const char* name, float x) {
+    eng::GameObject& pod = uiElement(world, name, group, {0.5f, 0.5f}, {x, 95}, {24, 90});
+    pod.addComponent<eng::Image>().color = {1.0f, 0.62f, 0.2f, 0.9f};
+    return pod;
+}
+
+} // namespace
+
+FireButtons addFireButtons(eng::World& world, eng::Transform& root, const FireFace& upper,
+                           const FireFace& lower) {
+    FireButtons out;
+    out.group = &uiElement(world, "Fire Buttons", root, {1, 0}, {-170, 420}, {300, 380});
+    eng::Transform& group = out.group->transform();
+    out.upper = &fireButton(world, group, upper, {0, 95}, out.upperCount);
+    out.lower = &fireButton(world, group, lower, {0, -90}, out.lowerCount);
+    out.leftPod = &missilePod(world, group, "Left Missile", -105);
+    out.rightPod = &missilePod(world, group, "Right Missile", 105);
+    return out;
+}
+
 namespace {
 
 // The gear button animates "open" while the gear is up.
@@ -90,19 +142,10 @@ std::shared_ptr<eng::AnimatorController> gearButtonController() {
     return c;
 }
 
-eng::Text& readout(eng::World& world, eng::Transform& root, const char* name, Vec2 at) {
-    auto& t = hud::addText(uiElement(world, name, root, {1, 1}, at, {320, 70}), "", 48);
-    t.alignment = eng::TextAnchor::MiddleRight;
-    // "512<tab>KN": the same one-space gap between number and unit at any number of digits.
-    t.tabStops = false;
-    t.tabSpaces = 1;
-    return t;
-}
-
 void wireHud(eng::World& world, game::JetController& jet, eng::Transform& root) {
     const eng::Color dark{0.08f, 0.1f, 0.14f, 0.7f};
-    jet.SpeedText = &readout(world, root, "Speed", {-200, -60});
-    jet.heightText = &readout(world, root, "Height", {-200, -130});
+    jet.SpeedText = &addReadout(world, root, "Speed", {-200, -60});
+    jet.heightText = &addReadout(world, root, "Height", {-200, -130});
 
     eng::GameObject& brakes = uiElement(world, "Brake", root, {1, 0}, {-560, 110}, {190, 90});
     // The brake and gear buttons act on whichever jet is the player's when pressed.
@@ -142,58 +185,23 @@ void wireHud(eng::World& world, game::JetController& jet, eng::Transform& root) 
     jet.helpimageObject = &hint;
 }
 
-// A round fire button that holds fire while pressed, named on its face, with its ammunition
-// read-out beside it.
-eng::Button& fireButton(eng::World& world, eng::Transform& parent, const char* name,
-                        const char* face, eng::Vec2 at, float size, const eng::Color& colour,
-                        eng::Text*& readout) {
-    eng::GameObject& go = uiElement(world, name, parent, {0.5f, 0.5f}, at, {size, size});
-    auto& plate = go.addComponent<eng::Image>();
-    plate.sprite = eng::Sprites::circle();
-    plate.color = colour;
-    eng::GameObject& faceObject = eng::createUiObject(world, "Label", &go.transform());
-    faceObject.getComponent<eng::RectTransform>()->stretchToParent();
-    auto& faceText = hud::addText(faceObject, face, 28, {1, 1, 1, 1});
-    faceText.alignment = eng::TextAnchor::MiddleCenter;
-    faceText.raycastTarget = false;
-    auto& label = hud::addText(
-        uiElement(world, "Ammo", go.transform(), {0, 0.5f}, {-165, 0}, {220, 50}), "", 34);
-    label.alignment = eng::TextAnchor::MiddleRight;
-    label.raycastTarget = false;
-    readout = &label;
-    return go.addComponent<eng::Button>();
-}
-
 // The two fire buttons (missiles above, gun below), their read-outs, the missile indicators
 // and the missile offer, with Space / left mouse and M / right mouse on a desktop.
 game::FireController1& addFireControls(eng::World& world, game::JetController& jet,
                                        eng::GameObject& hudRoot, eng::GameObject& topBar) {
-    eng::Transform& root = hudRoot.transform();
     auto& fire = hudRoot.addComponent<game::FireController1>();
-    eng::GameObject& buttons =
-        uiElement(world, "Fire Buttons", root, {1, 0}, {-170, 420}, {300, 380});
-    eng::Text *gunCount = nullptr, *missileCount = nullptr;
-    auto& missiles = fireButton(world, buttons.transform(), "Missile Fire", "MISSILE", {0, 95}, 150,
-                                {0.95f, 0.55f, 0.15f, 0.8f}, missileCount);
-    missiles.onDown.addListener([&fire] { fire.fireStart(); });
-    missiles.onUp.addListener([&fire] { fire.fireStop(); });
-    auto& gun = fireButton(world, buttons.transform(), "Gun Fire", "GUN", {0, -90}, 170,
-                           {0.85f, 0.18f, 0.16f, 0.8f}, gunCount);
-    gun.onDown.addListener([&fire] { fire.fireStartf(); });
-    gun.onUp.addListener([&fire] { fire.fireStopf(); });
-    fire.bulletCounter = gunCount;
-    fire.MissileCounter = missileCount;
-    jet.FireButton = &buttons;
-
-    const eng::Color pod{1.0f, 0.62f, 0.2f, 0.9f};
-    eng::GameObject& left =
-        uiElement(world, "Left Missile", buttons.transform(), {0.5f, 0.5f}, {-105, 95}, {24, 90});
-    left.addComponent<eng::Image>().color = pod;
-    eng::GameObject& right =
-        uiElement(world, "Right Missile", buttons.transform(), {0.5f, 0.5f}, {105, 95}, {24, 90});
-    right.addComponent<eng::Image>().color = pod;
-    fire.leftmissile = &left;
-    fire.Rightmissile = &right;
+    const FireButtons buttons = addFireButtons(
+        world, hudRoot.transform(), {"Missile Fire", "MISSILE", 150, {0.95f, 0.55f, 0.15f, 0.8f}},
+        {"Gun Fire", "GUN", 170, {0.85f, 0.18f, 0.16f, 0.8f}});
+    buttons.upper->onDown.addListener([&fire] { fire.fireStart(); });
+    buttons.upper->onUp.addListener([&fire] { fire.fireStop(); });
+    buttons.lower->onDown.addListener([&fire] { fire.fireStartf(); });
+    buttons.lower->onUp.addListener([&fire] { fire.fireStopf(); });
+    fire.bulletCounter = buttons.lowerCount;
+    fire.MissileCounter = buttons.upperCount;
+    jet.FireButton = buttons.group;
+    fire.leftmissile = buttons.leftPod;
+    fire.Rightmissile = buttons.rightPod;
     fire.topBar = &topBar;
 
     hudRoot.addComponent<game::DesktopFireControls>().fire = &fire;

@@ -4,11 +4,14 @@
 // the right; speed and height at the top right; view and steering switches at the top; the
 // missile and boost offers, which the back key closes. Desktop keys ride along.
 
+#include "engine/math/Math.h"
+
 namespace eng {
 class Button;
 class GameObject;
 class Image;
 class Slider;
+class Text;
 class Transform;
 class World;
 } // namespace eng
@@ -38,6 +41,30 @@ struct BoostButton {
     eng::Button* press = nullptr;
 };
 BoostButton addBoostButton(eng::World& world, eng::Transform& root);
+
+// A read-out at the top right ("512<tab>KN"): the same one-space gap between number and unit
+// at any number of digits.
+eng::Text& addReadout(eng::World& world, eng::Transform& root, const char* name, eng::Vec2 at);
+
+// The two round fire buttons stacked at the right, each with its ammunition read-out at its
+// left, and the missile pods either side of the upper one.
+struct FireFace {
+    const char* name;
+    const char* face;
+    float size;
+    eng::Color colour;
+};
+struct FireButtons {
+    eng::GameObject* group = nullptr;
+    eng::Button* upper = nullptr;
+    eng::Button* lower = nullptr;
+    eng::Text* upperCount = nullptr;
+    eng::Text* lowerCount = nullptr;
+    eng::GameObject* leftPod = nullptr;
+    eng::GameObject* rightPod = nullptr;
+};
+FireButtons addFireButtons(eng::World& world, eng::Transform& root, const FireFace& upper,
+                           const FireFace& lower);
 
 // Hangars and the tower hurt a jet that flies into them: tagged "Scene", with a box around
 // their mesh.

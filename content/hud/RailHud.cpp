@@ -33,12 +33,6 @@ eng::Button& button(eng::World& world, eng::Transform& parent, const char* name,
                           30);
 }
 
-eng::Text& readout(eng::World& world, eng::Transform& root, const char* name, Vec2 at) {
-    auto& t = hud::addText(uiElement(world, name, root, {1, 1}, at, {320, 70}), "", 48);
-    t.alignment = eng::TextAnchor::MiddleRight;
-    return t;
-}
-
 // The top bar: pause and view buttons and the countdown.
 eng::GameObject& addTopBar(eng::World& world, eng::GameObject& root, game::gui& gui,
                            eng::GameObject* crosshairCamera, float allowance) {
@@ -54,13 +48,29 @@ eng::GameObject& addTopBar(eng::World& world, eng::GameObject& root, game::gui& 
     return bar;
 }
 
-// One fire button, the gun and missile icons that show which weapon it fires (a tap on either
-// switches), and the missile indicators beside it.
+// The weapon selectors stand where a current level has its two fire buttons, with the same
+// read-outs and missile pods (a tap on either switches; the chosen one shows larger), and the
+// one fire button sits in the bottom row beside the boost, where a current level has its brake
+// and gear.
 game::FireController& addFireControls(eng::World& world, eng::GameObject& root, game::gui& gui,
                                       eng::GameObject& topBar) {
     eng::Transform& r = root.transform();
     auto& fire = root.addComponent<game::FireController>();
-    eng::GameObject& trigger = uiElement(world, "Fire", r, {1, 0}, {-190, 330}, {190, 190});
+    const FireButtons selectors =
+        addFireButtons(world, r, {"Missile Select", "MSL", 130, {0.95f, 0.55f, 0.15f, 0.8f}},
+                       {"Gun Select", "GUN", 140, {0.55f, 0.6f, 0.68f, 0.8f}});
+    for (eng::Button* b : {selectors.upper, selectors.lower})
+        b->onClick.addListener([&fire] { fire.change(); });
+    fire.Missile = &selectors.upper->gameObject();
+    fire.Bullet = &selectors.lower->gameObject();
+    fire.MissileCounter = selectors.upperCount;
+    fire.bulletCounter = selectors.lowerCount;
+    fire.leftmissile = selectors.leftPod;
+    fire.Rightmissile = selectors.rightPod;
+    gui.Lmissile = selectors.leftPod->getComponent<eng::Image>();
+    gui.Rmissile = selectors.rightPod->getComponent<eng::Image>();
+
+    eng::GameObject& trigger = uiElement(world, "Fire", r, {1, 0}, {-400, 130}, {190, 190});
     auto& plate = trigger.addComponent<eng::Image>();
     plate.sprite = eng::Sprites::circle();
     plate.color = {0.85f, 0.18f, 0.16f, 0.8f};
@@ -71,28 +81,6 @@ game::FireController& addFireControls(eng::World& world, eng::GameObject& root, 
     press.onDown.addListener([&fire] { fire.fireStart(); });
     press.onUp.addListener([&fire] { fire.fireStop(); });
     fire.fire = &trigger;
-
-    auto selector = [&](const char* name, const char* text, Vec2 at) -> eng::GameObject& {
-        eng::Button& b = button(world, r, name, text, {1, 0}, at, {150, 70});
-        b.onClick.addListener([&fire] { fire.change(); });
-        return b.gameObject();
-    };
-    fire.Bullet = &selector("Gun Select", "GUN", {-390, 380});
-    fire.Missile = &selector("Missile Select", "MSL", {-390, 290});
-    fire.bulletCounter = &readout(world, r, "Gun Ammo", {-200, -200});
-    fire.MissileCounter = &readout(world, r, "Missile Ammo", {-200, -270});
-
-    const eng::Color pod{1.0f, 0.62f, 0.2f, 0.9f};
-    eng::GameObject& left =
-        uiElement(world, "Left Missile", trigger.transform(), {0.5f, 0.5f}, {-120, 0}, {24, 90});
-    left.addComponent<eng::Image>().color = pod;
-    eng::GameObject& right =
-        uiElement(world, "Right Missile", trigger.transform(), {0.5f, 0.5f}, {120, 0}, {24, 90});
-    right.addComponent<eng::Image>().color = pod;
-    fire.leftmissile = &left;
-    fire.Rightmissile = &right;
-    gui.Lmissile = left.getComponent<eng::Image>();
-    gui.Rmissile = right.getComponent<eng::Image>();
     fire.topBar = &topBar;
     root.addComponent<RailFireKeys>().fire = &fire;
     return fire;
@@ -147,8 +135,8 @@ RailHud buildRailHud(eng::World& world, eng::GameObject& jet, eng::GameObject* c
     eng::GameObject& bar = addTopBar(world, root, gui, crosshairCamera, allowance);
     gui.TopBar = &bar;
 
-    eng::Text& speed = readout(world, r, "Speed", {-200, -60});
-    eng::Text& height = readout(world, r, "Height", {-200, -130});
+    eng::Text& speed = addReadout(world, r, "Speed", {-200, -60});
+    eng::Text& height = addReadout(world, r, "Height", {-200, -130});
     gui.speedText = &speed;
     gui.Speedmeter = &speed.gameObject();
     gui.AltitudeText = &height;

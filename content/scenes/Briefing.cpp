@@ -99,22 +99,31 @@ void buildBriefing(eng::World& world) {
     mission.ButtonClick = soundKit().uiClick;
     mission.CanopyDownSound = soundKit().canopy;
 
-    onClick(backButton(world, root), [&world] { world.loadScene(game::scenes::MissionsNew); });
-    world.createObject("Back Key").addComponent<BackKeyLoads>().scene = std::string(game::scenes::MissionsNew);
+    // Back to the selection the level was picked from.
+    const std::string level = world.settings().getString(game::keys::Level);
+    const auto classic = game::findOlderLevel(level);
+    const std::string selection(classic ? game::scenes::Missions : game::scenes::MissionsNew);
+    onClick(backButton(world, root), [&world, selection] { world.loadScene(selection); });
+    world.createObject("Back Key").addComponent<BackKeyLoads>().scene = selection;
 
     eng::Image& card = panel(world, "Briefing", root, {{0.5f, 1}, {0, -370}, {1500, 460}},
                              {0.02f, 0.06f, 0.05f, 0.78f});
-    const std::string level = world.settings().getString(game::keys::Level);
     const auto info = game::findLevel(level);
-    const std::string heading = info ? "MISSION " + std::to_string(info->number) + " BRIEFING" : "MISSION BRIEFING";
-    label(world, "Heading", card.transform(), {{0, 1}, {380, -60}, {700, 70}}, heading, 48, colour::Amber,
-          eng::TextAnchor::MiddleLeft);
+    const std::string heading =
+        info      ? "MISSION " + std::to_string(info->number) + " BRIEFING"
+        : classic ? "CLASSIC MISSION " + std::to_string(classic->number) + " BRIEFING"
+                  : "MISSION BRIEFING";
+    label(world, "Heading", card.transform(), {{0, 1}, {480, -60}, {900, 70}}, heading, 48,
+          colour::Amber, eng::TextAnchor::MiddleLeft);
     eng::Text& text = label(world, "Text", card.transform(), {{0.5f, 0.5f}, {0, -40}, {1400, 330}}, "", 44,
                             colour::HudGreen, eng::TextAnchor::UpperLeft, false);
     auto& writer = card.gameObject().addComponent<game::TypeWriter>();
     writer.letterPause = 0.06f;
     writer.typeSound1 = soundKit().typingTick;
-    writer.message = "Stand by for your orders, pilot.";
+    writer.message =
+        classic ? "An enemy jet is running for the border. Stay on its tail and shoot it down\n"
+                  "before it reaches its escape point."
+                : "Stand by for your orders, pilot.";
     writer.textComp = &text;
     writer.m2 = &mission;
 

@@ -50,7 +50,6 @@ void mapGrid(eng::World& world, eng::Transform& root) {
 
 // Three stars filled by a level's rating, and the rating in whole percent.
 void rating(eng::World& world, eng::Transform& tile, std::string_view starKey) {
-    const bool flown = world.settings().hasKey(starKey);
     const float value = std::clamp(world.settings().getFloat(starKey), 0.0f, 1.0f);
     for (int s = 0; s < 3; ++s) {
         const Place at{{0.5f, 0}, {-62.0f + 62.0f * static_cast<float>(s), 92}, {56, 56}};
@@ -60,9 +59,8 @@ void rating(eng::World& world, eng::Transform& tile, std::string_view starKey) {
         star.fillMethod = eng::FillMethod::Horizontal;
         star.setFillAmount(std::clamp(value * 3.0f - static_cast<float>(s), 0.0f, 1.0f));
     }
-    const std::string text = flown ? std::to_string(static_cast<int>(std::lround(value * 100))) + "% LEFT"
-                                   : "NOT FLOWN";
-    label(world, "Rating", tile, {{0.5f, 0}, {0, 40}, {236, 44}}, text, 34, colour::Muted);
+    label(world, "Rating", tile, {{0.5f, 0}, {0, 40}, {236, 44}},
+          ratingText(world.settings(), starKey), 34, colour::Muted);
 }
 
 eng::GameObject& tile(eng::World& world, eng::Transform& row, int k, MissionNewLevelManager& manager) {
@@ -138,6 +136,10 @@ void buildLevelSelection(eng::World& world) {
     auto& manager = world.createObject("Level Manager").addComponent<MissionNewLevelManager>();
     onClick(backButton(world, root), [&manager] { manager.back(); });
     label(world, "Heading", root, {{0.5f, 1}, {0, -80}, {900, 90}}, "SELECT MISSION", 64);
+    // The six classic chase missions have a selection of their own, one tap away.
+    onClick(button(world, "Classic Missions", root, {{1, 1}, {-240, -80}, {400, 90}},
+                   "CLASSIC MISSIONS", ButtonStyle::Secondary, 34),
+            [&world] { world.loadScene(game::scenes::Missions); });
 
     eng::GameObject& row = element(world, "Tiles", root, {{0.5f, 0.5f}, {0, 50}, {1900, 420}});
     wireTiles(world, row.transform(), manager);

@@ -31,11 +31,16 @@ struct RailPlan {
     // overSea is set, this high above the sea.
     float clearance = 120;
     bool overSea = false;
-    float speed = 90;        // metres per second, the rig and the target alike
+    float speed = 90;        // metres per second of the rig
+    float pace = 1.0f;       // the target's speed over the rig's: above 1 it pulls away
     float lead = 200;        // how far along the route the target starts ahead of the rig
     float allowance = 90;    // the countdown, which scores the stars
     JetKind target = JetKind::SweptWing;
     int targetHP = 200;      // hit points: a chase, not one volley
+    // How far the target jinks about its path: sideways either way, down, up (metres), and
+    // how often it picks a new move (seconds, plus up to 60% of that again at random).
+    eng::Vec3 jink{14, 5, 8};
+    float jinkEvery = 2.5f;
     std::vector<eng::Vec3> towers; // tall towers standing along the route: x, z, height
 };
 

@@ -8,6 +8,7 @@
 
 #include "content/hud/HudKit.h"
 #include "engine/core/World.h"
+#include "engine/store/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -271,6 +272,12 @@ eng::UiNavigator& focusNavigation(eng::World& world, eng::Transform& root, eng::
     nav.frame = &rectOf(frame);
     nav.preferred = preferred;
     return nav;
+}
+
+std::string ratingText(const eng::SettingsStore& store, std::string_view starKey) {
+    if (!store.hasKey(starKey)) return "NOT FLOWN";
+    const float value = std::clamp(store.getFloat(starKey), 0.0f, 1.0f);
+    return std::to_string(static_cast<int>(std::lround(value * 100))) + "% LEFT";
 }
 
 } // namespace content::screen

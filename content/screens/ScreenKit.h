@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/math/Math.h"
 #include "engine/ui/Sprite.h"
@@ -20,6 +21,7 @@ class Slider;
 class Text;
 class Transform;
 class UiNavigator;
+class SettingsStore;
 class World;
 } // namespace eng
 
@@ -88,6 +90,10 @@ eng::GameObject& titleArt(eng::World& world, eng::Transform& parent, const Place
 eng::Sprite jetSilhouette();
 // A triangle pointing right: the play sign.
 eng::Sprite playSign();
+
+// A level's rating under its star key in words: the share of the time left when it was last
+// completed ("62% LEFT"), or "NOT FLOWN".
+std::string ratingText(const eng::SettingsStore& store, std::string_view starKey);
 
 // Keyboard and gamepad focus for the canvas's buttons; the focus frame is drawn last, so
 // create it after the screen's other widgets.

@@ -31,6 +31,21 @@ Camera* Camera::current(World& world) {
     return main(world);
 }
 
+Camera* Camera::screenView(World& world) {
+    Camera* cam = current(world);
+    if (!cam || cam->coversScreen()) return cam;
+    // Drawn in ascending depth, ties in list order: the last whole-screen one drawn.
+    Camera* last = nullptr;
+    for (Camera* c : world.findObjectsOfType<Camera>())
+        if (c->isActiveAndEnabled() && c->coversScreen() && (!last || c->depth >= last->depth))
+            last = c;
+    return last;
+}
+
+bool Camera::coversScreen() const {
+    return rect.x <= 0.0f && rect.y <= 0.0f && rect.x + rect.z >= 1.0f && rect.y + rect.w >= 1.0f;
+}
+
 bool Camera::isActiveAndEnabled() const {
     return enabled && attached() && gameObject().activeInHierarchy() && !gameObject().destroying();
 }

@@ -37,6 +37,13 @@ public:
     // The camera drawing right now; during the GUI pass the last one drawn this frame. Without
     // a renderer (headless runs) it is the main camera, so screen-space logic still runs.
     static Camera* current(World& world);
+    // The camera whose picture fills the screen: `current`, unless that one draws only a part
+    // of it (a picture-in-picture view), then the last whole-screen camera drawn. Marks drawn
+    // over the screen project through it.
+    static Camera* screenView(World& world);
+
+    // Its viewport covers the whole screen.
+    bool coversScreen() const;
 
     // Whether it takes part in drawing: enabled and on an active object.
     bool isActiveAndEnabled() const;

@@ -192,8 +192,7 @@ namespace {
 // Whether the camera paints every pixel of the frame before anything else draws.
 bool clearsWholeFrame(const Camera& cam) {
     const bool paints = cam.clearFlags == CameraClear::Sky || cam.clearFlags == CameraClear::SolidColor;
-    return paints && cam.rect.x <= 0.0f && cam.rect.y <= 0.0f && cam.rect.x + cam.rect.z >= 1.0f &&
-           cam.rect.y + cam.rect.w >= 1.0f;
+    return paints && cam.coversScreen();
 }
 } // namespace
 

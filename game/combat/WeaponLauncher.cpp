@@ -194,9 +194,10 @@ void WeaponLauncher::play(const eng::AudioClipPtr& clip) {
 // ---- Lock-on marks ----------------------------------------------------------------------------
 
 // Marks show only with a camera drawing and time running; the camera is looked up once a pass.
+// They go over the whole screen, so a corner view drawn last does not place them.
 void WeaponLauncher::onGUI() {
     if (!Seeker || !ShowHUD || time().timeScale == 0.0f) return;
-    eng::Camera* cam = eng::Camera::current(gameObject().world());
+    eng::Camera* cam = eng::Camera::screenView(gameObject().world());
     if (!cam) return;
     if (target) drawMark(*cam, *target, true);
     eng::World& w = gameObject().world();

@@ -4,25 +4,24 @@
 #include "engine/input/Input.h"
 #include "game/mission/ChildLookup.h"
 #include "game/state/Keys.h"
-#include "game/state/Scenes.h"
 
 namespace game {
 
+// Every level the unlock reaches opens, sixth included: completing the fifth level unlocks the
+// sixth, and its star is stored like the others.
 void Levels::start() {
     const int unlocked = settings().getInt(keys::UnLockedLevel, 1);
-    for (int k = 1; k <= 5; ++k) {
-        if (unlocked > k && k <= 4) openButton(k + 1);
+    for (int k = 1; k <= 6; ++k) {
+        if (unlocked > k && k <= 5) openButton(k + 1);
         showStar(k);
-        if (k <= 4) {
-            markCurrent(1, false);
-            if (unlocked >= 2 && unlocked <= 5) markCurrent(unlocked, true);
-        }
     }
+    markCurrent(1, false);
+    if (unlocked >= 2 && unlocked <= 6) markCurrent(unlocked, true);
 }
 
 void Levels::update() {
     const eng::Input* input = eng::Input::of(world());
-    if (input && input->getKeyDown(eng::KeyCode::Escape)) world().loadScene(scenes::Store);
+    if (input && input->getKeyDown(eng::KeyCode::Escape)) world().loadScene(backScene);
 }
 
 void Levels::openButton(int level) {

@@ -13,6 +13,7 @@
 #include "game/combat/WeaponLauncher.h"
 #include "game/flight/Booster.h"
 #include "game/flight/CameraSwitch.h"
+#include "game/flight/JetFlight.h"
 #include "game/mission/CommandSounds.h"
 #include "game/mission/Timer.h"
 #include "game/state/Keys.h"
@@ -100,7 +101,7 @@ eng::Coroutine gui::failedCall() {
 void gui::readouts() {
     if (!showMeters(10.0f)) return;
     if (auto* text = speedText.get())
-        text->text = std::to_string(random().rangeInclusive(500, 599)) + "KN";
+        text->text = flight::speedReadout(static_cast<float>(random().rangeInclusive(500, 599)));
 }
 
 void gui::dialg() {

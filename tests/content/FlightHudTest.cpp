@@ -140,14 +140,20 @@ std::string describe(const ScreenBox& b) {
 }
 
 // No word of the HUD is drawn over another, nor over a control it does not belong to.
+// The older rail HUD is built from the same pieces and is checked on the smallest and the
+// widest phone too.
 TEST(FlightHud, NoTextOverlapsAnotherTextOrAControl) {
     struct Case {
         const char* scene;
         int frames;
-    } cases[] = {{"flighttest", 60}, {"combattest", 300}, {"Scene1d", 300}};
+        int width = 1280, height = 720;
+    } cases[] = {{"flighttest", 60},        {"combattest", 300},         {"Scene1d", 300},
+                 {"Scene2", 120, 640, 360}, {"Scene2", 120, 2400, 1080}, {"Scene5", 120}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.scene);
-        HudLevel level(c.scene);
+        SCOPED_TRACE(std::string(c.scene) + " " + std::to_string(c.width) + "x" +
+                     std::to_string(c.height));
+        HudLevel level(
+            c.scene, [](eng::World&) {}, c.width, c.height);
         level.frames(c.frames);
         std::vector<ScreenBox> texts, controls;
         for (eng::Text* t : level.world.findObjectsOfType<eng::Text>())
@@ -184,28 +190,36 @@ TEST(FlightHud, NoTextOverlapsAnotherTextOrAControl) {
     }
 }
 
-// The speed read-out keeps one gap between number and unit at one digit and at four.
+// The speed read-out keeps one gap between number and unit at one digit and at four, in a
+// current level and in an older rail level alike.
 TEST(FlightHud, TheSpeedReadOutKeepsTheSameGapAtAnyNumberOfDigits) {
-    HudLevel level("combattest");
-    level.frames(2);
-    eng::Text* speed = level.world.findWithTag("Player")->getComponent<game::JetController>()->SpeedText.get();
-    ASSERT_NE(speed, nullptr);
-    auto gap = [&](const char* text) {
-        speed->text = text;
-        const auto* rt = speed->getComponent<eng::RectTransform>();
-        eng::DrawList list;
-        eng::UiPainter painter(list, rt->localToScreen());
-        speed->populate(painter, rt->rect());
-        // Glyph quads in order: digits, then K and N (four vertices each).
-        const auto& v = list.vertices();
-        const std::size_t digits = std::string(text).find('\t');
-        const float lastDigitRight = std::max(v[4 * (digits - 1) + 1].position.x, v[4 * (digits - 1) + 2].position.x);
-        const float kLeft = std::min(v[4 * digits].position.x, v[4 * digits + 3].position.x);
-        return kLeft - lastDigitRight;
-    };
-    const float one = gap("0\tKN"), four = gap("1301\tKN");
-    EXPECT_GT(one, 2.0f);
-    EXPECT_NEAR(one, four, 3.0f);
+    for (const char* scene : {"combattest", "Scene2"}) {
+        SCOPED_TRACE(scene);
+        HudLevel level(scene);
+        level.frames(2);
+        eng::GameObject* speedObject = level.world.find("Speed");
+        ASSERT_NE(speedObject, nullptr);
+        eng::Text* speed = speedObject->getComponent<eng::Text>();
+        ASSERT_NE(speed, nullptr);
+        EXPECT_NE(speed->text.find("\tKN"), std::string::npos) << speed->text;
+        auto gap = [&](const char* text) {
+            speed->text = text;
+            const auto* rt = speed->getComponent<eng::RectTransform>();
+            eng::DrawList list;
+            eng::UiPainter painter(list, rt->localToScreen());
+            speed->populate(painter, rt->rect());
+            // Glyph quads in order: digits, then K and N (four vertices each).
+            const auto& v = list.vertices();
+            const std::size_t digits = std::string(text).find('\t');
+            const float lastDigitRight =
+                std::max(v[4 * (digits - 1) + 1].position.x, v[4 * (digits - 1) + 2].position.x);
+            const float kLeft = std::min(v[4 * digits].position.x, v[4 * digits + 3].position.x);
+            return kLeft - lastDigitRight;
+        };
+        const float one = gap("0\tKN"), four = gap("1301\tKN");
+        EXPECT_GT(one, 2.0f);
+        EXPECT_NEAR(one, four, 3.0f);
+    }
 }
 
 } // namespace

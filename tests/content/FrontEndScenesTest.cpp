@@ -16,6 +16,7 @@
 #include "engine/platform/Device.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiNavigator.h"
@@ -192,11 +193,68 @@ TEST(FrontEndScenes, ABriefingWithNothingToLoadStillHasAWayOut) {
     EXPECT_EQ(g.world.activeSceneName(), "MissionsNew");
 }
 
+// The classic missions: one tap from the level selection, their tiles open as far as the
+// unlock reaches (the sixth too) with the stored stars filled, a tile briefs its chase, and
+// back (the key or the button) returns to where the player came from.
+TEST(FrontEndScenes, TheClassicMissionsOpenAsFarAsTheUnlockWithTheirStarsAndLeadBack) {
+    struct Case {
+        int unlocked;
+        const char* open; // the tiles a tap starts
+    } cases[] = {{1, "1"}, {4, "1234"}, {7, "123456"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.unlocked);
+        Game g;
+        g.world.settings().setInt("UnLockedLevel", c.unlocked);
+        g.world.settings().setFloat("star1", 0.5f);
+        g.world.settings().setFloat("star6", 0.25f);
+        g.open("MissionsNew");
+        g.tap("Classic Missions");
+        ASSERT_EQ(g.world.activeSceneName(), "Missions");
+        std::string open;
+        for (int k = 1; k <= 6; ++k) {
+            eng::Button* tile = g.button("Level" + std::to_string(k));
+            ASSERT_NE(tile, nullptr);
+            eng::Transform& t = tile->gameObject().transform();
+            const bool unlocked = tile->interactable;
+            if (unlocked) open += std::to_string(k);
+            EXPECT_EQ(t.find("Lock")->gameObject().activeSelf(), !unlocked) << k;
+            EXPECT_EQ(t.find("Text")->gameObject().activeSelf(), unlocked) << k;
+            // The marker sits on the highest open tile (none on a fresh install).
+            EXPECT_EQ(t.find("Image1")->gameObject().activeSelf(), k == c.unlocked && k >= 2) << k;
+            eng::Transform* star = t.find("star" + std::to_string(k));
+            ASSERT_NE(star, nullptr);
+            EXPECT_TRUE(star->gameObject().activeSelf());
+            const float expected = k == 1 ? 0.5f : k == 6 ? 0.25f : 0.0f;
+            EXPECT_FLOAT_EQ(star->gameObject().getComponent<eng::Image>()->fillAmount(), expected)
+                << k;
+        }
+        EXPECT_EQ(open, c.open);
+        // A locked tile starts nothing.
+        if (c.unlocked < 6) {
+            g.tap("Level6");
+            EXPECT_EQ(g.world.activeSceneName(), "Missions");
+        }
+        const std::string last = "Level" + std::string(1, c.open[std::string(c.open).size() - 1]);
+        g.tap(last);
+        EXPECT_EQ(g.world.activeSceneName(), "mission2");
+        EXPECT_EQ(g.world.settings().getString("level"), "Scene" + last.substr(5));
+        g.key(eng::KeyCode::Escape);
+        EXPECT_EQ(g.world.activeSceneName(), "Missions");
+        g.key(eng::KeyCode::Escape);
+        EXPECT_EQ(g.world.activeSceneName(), "MissionsNew");
+    }
+    Game g;
+    g.open("Missions");
+    g.tap("Back");
+    EXPECT_EQ(g.world.activeSceneName(), "MissionsNew");
+}
+
 // Every text is at least 11 pixels high and every button lies wholly on the screen, on the
 // smallest landscape phone and on a wide one.
 TEST(FrontEndScenes, ScreensFitAndReadFromTheSmallestToTheWidestPhone) {
     const std::pair<int, int> screens[] = {{640, 360}, {2400, 1080}};
-    for (const char* scene : {"splash", "loading", "menu2", "store", "MissionsNew", "mission2"}) {
+    for (const char* scene :
+         {"splash", "loading", "menu2", "store", "MissionsNew", "Missions", "mission2"}) {
         for (auto [w, h] : screens) {
             Game g(w, h);
             g.open(scene);

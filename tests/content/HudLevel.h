@@ -17,20 +17,22 @@
 #include "engine/ui/UiSystem.h"
 
 struct HudLevel {
-    eng::World world{content::buildScenes(), options()};
+    eng::World world;
     eng::Input* input = nullptr;
     eng::UiSystem* ui = nullptr;
 
-    static eng::WorldOptions options() {
+    static eng::WorldOptions options(int width, int height) {
         eng::WorldOptions o;
-        o.screenWidth = 1280;
-        o.screenHeight = 720;
+        o.screenWidth = width;
+        o.screenHeight = height;
         return o;
     }
 
     // `before` runs on the fresh World before the scene loads (stored settings, say).
     template <class Before = void (*)(eng::World&)>
-    explicit HudLevel(const char* scene, Before before = [](eng::World&) {}) {
+    explicit HudLevel(
+        const char* scene, Before before = [](eng::World&) {}, int width = 1280, int height = 720)
+        : world(content::buildScenes(), options(width, height)) {
         eng::Font::setDirectory(ZR_SOURCE_DIR "/content/fonts");
         input = &world.addSubsystem(std::make_unique<eng::Input>(world));
         ui = &world.addSubsystem(std::make_unique<eng::UiSystem>());

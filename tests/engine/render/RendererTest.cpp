@@ -244,8 +244,13 @@ TEST_P(RendererTest, CamerasDrawInDepthOrderIntoTheirViewports) {
     EXPECT_GT(pixel(150, 90).b, 250);
     EXPECT_GT(pixel(150, 10).r, 250);
     EXPECT_EQ(renderer->stats().cameras, 2);
-    // The GUI pass after drawing sees the last camera that drew.
+    // The GUI pass after drawing sees the last camera that drew; marks over the whole screen
+    // project through the whole-screen camera, not the inset drawn over it.
     EXPECT_EQ(Camera::current(*world), &inset);
+    EXPECT_EQ(Camera::screenView(*world), &back);
+    inset.rect = {0, 0, 1, 1};
+    world->frame(1.0 / 60);
+    EXPECT_EQ(Camera::screenView(*world), &inset);
 }
 
 TEST_P(RendererTest, OverlayDrawsOnTopWithItsOriginTopLeftAndFollowsAResize) {
