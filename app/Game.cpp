@@ -19,8 +19,10 @@
 #include "app/Window.h"
 #include "content/autopilot/Autopilot.h"
 #include "content/options/ApplyGraphicsOptions.h"
+#include "content/screens/OptionScreens.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/input/GamepadMappings.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/SdlEventPump.h"
@@ -236,6 +238,10 @@ int runGame(const Options& o, const eng::SceneRegistry& scenes, std::ostream& ou
     // Both fonts are read before the first scene, so a damaged installation says so at once.
     for (auto style : {eng::FontStyle::Normal, eng::FontStyle::Bold}) eng::Font::get(style);
     world.loadSceneNow(*world.scenes().byIndex(scene->buildIndex));
+    // Pads: SDL's own mappings and the player's file beside settings.db; a notice as they come
+    // and go.
+    if (window) eng::startGamepads(std::filesystem::path(dataDir) / "gamecontrollerdb.txt");
+    content::buildGamepadNotice(world);
     if (!o.autopilot.empty()) content::startAutopilot(world, o.autopilot);
 
     const auto loopStarted = std::chrono::steady_clock::now();

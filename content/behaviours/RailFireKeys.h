@@ -1,6 +1,6 @@
 #pragma once
-// The older fire controller's keys on a desktop: Space (or the left mouse button off the HUD)
-// holds the fire button, Tab switches between the gun and the missiles.
+// The older fire controller's keys on a desktop: the gun key (Space, as bound; or the left mouse
+// button off the HUD) holds the fire button, Tab switches between the gun and the missiles.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"

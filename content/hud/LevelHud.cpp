@@ -326,8 +326,9 @@ LevelHud buildLevelHud(eng::World& world, PlayerJet& player, float allowance) {
 
     game::OptionPages& pages = addPanels(world, root, gui, [&gui] { gui.showRewardedVideoToSkipLevel(); });
     // The steering row and the HUD's switch keep one mode.
-    pages.onChanged([&gui](const game::options::Option& o) {
+    pages.onChanged([&gui, &jet](const game::options::Option& o) {
         if (o.key == game::options::key::SteeringMode) gui.initializeControl();
+        jet.loadOptions();
     });
     addOffers(world, root, gui);
     const Radio radio = buildRadio(world, root.transform());

@@ -28,4 +28,8 @@ game::OptionPages& buildOptionPages(eng::World& world);
 void addOptionButtons(eng::World& world, game::OptionPages& pages, eng::Transform& parent,
                       eng::GameObject& opener, eng::Vec2 at, eng::Vec2 buttonSize, int fontSize);
 
+// The notice at the top of the screen when a pad is plugged in or pulled out; it survives scene
+// loads, so build it once per run.
+void buildGamepadNotice(eng::World& world);
+
 } // namespace content

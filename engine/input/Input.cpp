@@ -108,6 +108,8 @@ void Input::startFrame() {
         }
     mouse_.scroll = {0, 0};
     pad_.wentDown.reset();
+    pad_.wentUp.reset();
+    padChanges_.clear();
     pad_.frameTriggers = pad_.triggers;
     for (auto& [name, inj] : injectedButtons_)
         inj.wentDown = false;
@@ -173,6 +175,7 @@ void Input::apply(const Event& event) {
                    [&](const PadButtonEvent& e) {
                        const std::size_t i = bit(e.button);
                        if (e.down && !pad_.held[i]) pad_.wentDown[i] = true;
+                       if (!e.down && pad_.held[i]) pad_.wentUp[i] = true;
                        pad_.held[i] = e.down;
                        injectedPad_ = injectedPad_ || e.injected;
                    },
@@ -180,8 +183,11 @@ void Input::apply(const Event& event) {
                        // An unplugged pad must not leave a stick deflected or a button held.
                        if (pad_.held[bit(GamepadButton::Back)])
                            apply(KeyEvent{KeyCode::Escape, false});
+                       const auto wasHeld = pad_.held;
                        pad_ = PadState{};
+                       pad_.wentUp = wasHeld; // so a held action lets go
                    },
+                   [&](const PadChangeEvent& e) { padChanges_.push_back(e); },
                },
                event);
 }
@@ -507,6 +513,9 @@ bool Input::getGamepadButton(GamepadButton button) const {
 bool Input::getGamepadButtonDown(GamepadButton button) const {
     return pad_.wentDown[bit(button)];
 }
+bool Input::getGamepadButtonUp(GamepadButton button) const {
+    return pad_.wentUp[bit(button)];
+}
 
 // ---- injection ----------------------------------------------------------------------------
 
@@ -554,6 +563,10 @@ void Input::setTrigger(GamepadTrigger which, float value) {
 }
 void Input::setGamepadButton(GamepadButton button, bool down) {
     queue(PadButtonEvent{button, down, true});
+}
+
+void Input::announceGamepad(bool connected, std::string name) {
+    queue(PadChangeEvent{connected, std::move(name)});
 }
 
 } // namespace eng

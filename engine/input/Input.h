@@ -109,6 +109,13 @@ class Input : public Subsystem, public SdlEventListener {
     Vec2 stick(GamepadStick which) const;
     bool getGamepadButton(GamepadButton button) const;
     bool getGamepadButtonDown(GamepadButton button) const;
+    bool getGamepadButtonUp(GamepadButton button) const;
+    // Pads plugged in or pulled out in this frame, for a notice on the screen.
+    struct GamepadChange {
+        bool connected = false;
+        std::string name; // the pad's name, as its mapping gives it
+    };
+    const std::vector<GamepadChange>& gamepadChanges() const { return padChanges_; }
 
     TouchDispatcher& touchDispatcher() { return dispatcher_; }
 
@@ -139,6 +146,8 @@ class Input : public Subsystem, public SdlEventListener {
     void setStick(GamepadStick which, Vec2 value);
     void setTrigger(GamepadTrigger which, float value);
     void setGamepadButton(GamepadButton button, bool down);
+    // Reports a pad plugged in or pulled out, as the device layer does.
+    void announceGamepad(bool connected, std::string name);
 
   private:
     // ---- queued events ----
@@ -190,9 +199,10 @@ class Input : public Subsystem, public SdlEventListener {
         bool injected;
     };
     struct PadResetEvent {};
+    using PadChangeEvent = GamepadChange;
     using Event = std::variant<KeyEvent, NamedButtonEvent, MouseMoveEvent, MouseButtonEvent,
                                ScrollEvent, TouchEvent, AccelOverrideEvent, SensorEvent, StickEvent,
-                               TriggerEvent, PadButtonEvent, PadResetEvent>;
+                               TriggerEvent, PadButtonEvent, PadResetEvent, PadChangeEvent>;
 
     struct TouchRecord {
         Touch touch;
@@ -212,7 +222,7 @@ class Input : public Subsystem, public SdlEventListener {
         std::array<Vec2, 2> sticks{};
         std::array<float, 2> triggers{};
         std::array<float, 2> frameTriggers{};
-        std::bitset<gamepadButtonCount> held, wentDown;
+        std::bitset<gamepadButtonCount> held, wentDown, wentUp;
     };
     struct AxisState {
         AxisBinding binding;
@@ -264,6 +274,7 @@ class Input : public Subsystem, public SdlEventListener {
     bool mousePlaced_ = false;
     PadState pad_;
     bool injectedPad_ = false;
+    std::vector<GamepadChange> padChanges_;
     std::vector<TouchRecord> touches_;
     double lastTapTime_ = -1e9;
     Vec2 lastTapPosition_{0, 0};

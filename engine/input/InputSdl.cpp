@@ -86,6 +86,10 @@ std::optional<GamepadButton> padButtonFromSdl(Uint8 b) {
         return GamepadButton::DpadLeft;
     case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
         return GamepadButton::DpadRight;
+    case SDL_CONTROLLER_BUTTON_LEFTSTICK:
+        return GamepadButton::LeftStick;
+    case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
+        return GamepadButton::RightStick;
     default:
         return std::nullopt;
     }
@@ -276,6 +280,7 @@ void Input::openPad(int deviceIndex) {
     pads_.push_back(pad);
     const char* name = SDL_GameControllerName(pad);
     log::debug(std::string("Input: gamepad connected: ") + (name ? name : "unnamed"));
+    announceGamepad(true, name ? name : "");
 }
 
 void Input::closePad(SDL_JoystickID instance) {
@@ -286,6 +291,7 @@ void Input::closePad(SDL_JoystickID instance) {
     SDL_GameControllerClose(*it);
     pads_.erase(it);
     log::debug("Input: gamepad disconnected");
+    announceGamepad(false, "");
 }
 
 void Input::closeAll() {

@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UiSystem.h"
+#include "game/state/ControlBindings.h"
 
 namespace game {
 
@@ -28,8 +29,9 @@ void DesktopFireControls::update() {
     auto* in = eng::Input::of(world());
     FireController1* f = fire.get();
     if (!in || !f) return;
-    const bool gun = in->getKey(eng::KeyCode::Space) || mouseHeld(gun_, LeftMouse);
-    const bool missiles = in->getKey(eng::KeyCode::M) || mouseHeld(missiles_, RightMouse);
+    using controls::Action;
+    const bool gun = controls::held(world(), Action::Gun) || mouseHeld(gun_, LeftMouse);
+    const bool missiles = controls::held(world(), Action::Missile) || mouseHeld(missiles_, RightMouse);
     if (gun != gun_.held) gun ? f->fireStartf() : f->fireStopf();
     if (missiles != missiles_.held) missiles ? f->fireStart() : f->fireStop();
     gun_.held = gun;

@@ -1,6 +1,6 @@
 #pragma once
-// Keyboard and mouse for the two fire buttons on a desktop: Space or the left mouse button
-// holds the gun, M or the right mouse button holds the missiles. A click that lands on a HUD
+// Keyboard, pad and mouse for the two fire buttons on a desktop: the gun key (Space) or the left
+// mouse button holds the gun, the missile key (M) or the right mouse button holds the missiles. A click that lands on a HUD
 // widget belongs to that widget, so pressing the throttle or the joystick does not shoot.
 
 #include "engine/core/Behaviour.h"

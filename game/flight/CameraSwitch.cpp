@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "game/state/ControlBindings.h"
 #include "game/state/MissionHud.h"
 
 namespace game {
@@ -37,7 +38,7 @@ void CameraSwitch::update() {
             if (!MissionState::MComp) show(CrossHairCam.get(), true);
         }
     }
-    if (auto* in = eng::Input::of(world()); in && in->getKeyDown(eng::KeyCode::C)) CockPitView();
+    if (controls::down(world(), controls::Action::View)) CockPitView();
 }
 
 void CameraSwitch::CockPitView() { c = !c; }

@@ -2,10 +2,11 @@
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "game/state/ControlBindings.h"
 
 namespace game {
 
-using eng::KeyCode;
+using controls::Action;
 
 JetController* DesktopFlightControls::jet() const {
     eng::GameObject* player = world().findWithTag("Player");
@@ -13,21 +14,8 @@ JetController* DesktopFlightControls::jet() const {
 }
 
 void DesktopFlightControls::start() {
-    auto* in = eng::Input::of(world());
-    if (!in) return;
-    // W and S belong to the throttle here: the stick axes keep the arrows and the pads.
-    for (const char* axis : {"Horizontal", "Vertical"}) {
-        const eng::AxisBinding* current = in->axisBinding(axis);
-        if (!current) continue;
-        eng::AxisBinding b = *current;
-        auto notArrow = [](KeyCode k) {
-            return k != KeyCode::LeftArrow && k != KeyCode::RightArrow && k != KeyCode::UpArrow &&
-                   k != KeyCode::DownArrow;
-        };
-        std::erase_if(b.negative, notArrow);
-        std::erase_if(b.positive, notArrow);
-        in->bindAxis(b);
-    }
+    // W and S belong to the throttle here: the stick axes keep the steering keys and the pads.
+    if (auto* in = eng::Input::of(world())) controls::bindSteering(*in, controls::current(world()));
 }
 
 void DesktopFlightControls::update() {
@@ -35,18 +23,18 @@ void DesktopFlightControls::update() {
     if (!in || time().timeScale == 0) return;
     if (auto* slider = throttle.get()) {
         float step = in->mouseScrollDelta().y * throttlePerWheelStep;
-        if (in->getKey(KeyCode::W)) step += throttlePerSecond * time().deltaTime;
-        if (in->getKey(KeyCode::S)) step -= throttlePerSecond * time().deltaTime;
+        if (controls::held(world(), Action::ThrottleUp)) step += throttlePerSecond * time().deltaTime;
+        if (controls::held(world(), Action::ThrottleDown)) step -= throttlePerSecond * time().deltaTime;
         if (step != 0) slider->setValue(slider->value() + step);
     }
     if (JetController* j = jet()) {
-        if (in->getKeyDown(KeyCode::B)) j->StartBrake();
-        if (in->getKeyUp(KeyCode::B)) j->StopBrake();
-        if (in->getKeyDown(KeyCode::L)) j->LandingMechanism();
+        if (controls::down(world(), Action::Brake)) j->StartBrake();
+        if (controls::up(world(), Action::Brake)) j->StopBrake();
+        if (controls::down(world(), Action::Gear)) j->LandingMechanism();
     }
     if (auto* b = booster.get()) {
-        if (in->getKeyDown(KeyCode::LeftShift)) b->BoostStart();
-        if (in->getKeyUp(KeyCode::LeftShift)) b->BoostStop();
+        if (controls::down(world(), Action::Boost)) b->BoostStart();
+        if (controls::up(world(), Action::Boost)) b->BoostStop();
     }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
-// Keyboard and mouse for the flight HUD on a desktop: W/S or the mouse wheel move the
-// throttle, the arrows steer, B holds the brakes, L works the gear, Shift holds the boost.
-// (G rolls and C switches the view in the jet controller and the camera switch themselves.)
+// Keyboard, pad and mouse for the flight HUD on a desktop: the throttle keys (W/S) or the mouse
+// wheel move the throttle, the steering keys (the arrows) steer, the brake key (B) holds the
+// brakes, the gear key (L) works the gear, the boost key (Left Shift) holds the boost; each as
+// the player has bound it. (Roll and view are read by the jet controller and the camera
+// switch themselves.)
 
 #include "engine/core/Behaviour.h"
 #include "engine/ui/Slider.h"

@@ -7,12 +7,15 @@
 #include "engine/input/TiltCalibrator.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/store/SettingsStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiSystem.h"
 #include "game/flight/CamController.h"
 #include "game/flight/ControlSurfaceRig.h"
 #include "game/flight/JetFlight.h"
+#include "game/state/ControlBindings.h"
 #include "game/state/MissionHud.h"
+#include "game/state/Options.h"
 
 namespace game {
 
@@ -54,6 +57,7 @@ float JetController::throttle() const {
 
 void JetController::start() {
     tiltControl = settings().getInt(TiltControlOnPrefKey, 1) == 1;
+    loadOptions();
     counter = 0;
     if (auto* cam = camCntrl.get()) cam->setEnabled(false);
     Landed = !AirStart;
@@ -110,10 +114,24 @@ void JetController::readouts() {
     if (auto* h = heightText.get()) h->text = flight::heightReadout(transform().position().y);
 }
 
+void JetController::loadOptions() {
+    namespace o = options;
+    const eng::SettingsStore& s = settings();
+    steering.stickSensitivity = o::getFloat(s, o::key::StickSensitivity);
+    steering.tiltSensitivity = o::getFloat(s, o::key::TiltSensitivity);
+    steering.invertPitch = o::getBool(s, o::key::InvertPitch);
+    steering.tiltDeadZone = o::getFloat(s, o::key::TiltDeadZone);
+    steering.tiltSmoothing = o::getFloat(s, o::key::TiltSmoothing);
+}
+
 void JetController::readSteering() {
     flight::SteeringSource src;
     src.tiltControl = tiltControl;
-    if (auto* tilt = eng::TiltCalibrator::of(world())) src.calibratedTilt = tilt->tilt();
+    src.options = steering;
+    if (auto* tilt = eng::TiltCalibrator::of(world())) {
+        feltTilt_ = flight::smoothTilt(feltTilt_, tilt->tilt(), steering.tiltSmoothing, time().deltaTime);
+        src.calibratedTilt = feltTilt_;
+    }
     src.tiltSensor = false;
     if (auto* in = eng::Input::of(world())) {
         src.horizontal = in->getAxis("Horizontal");
@@ -186,11 +204,10 @@ void JetController::roll(bool right) {
 }
 
 void JetController::keyboardRoll() {
-    auto* in = eng::Input::of(world());
-    if (!in) return;
-    if (in->getKey(eng::KeyCode::G)) {
+    using controls::Action;
+    if (controls::held(world(), Action::Roll)) {
         roll(input.x >= 0);
-    } else if (in->getKeyUp(eng::KeyCode::G)) {
+    } else if (controls::up(world(), Action::Roll)) {
         ResetAnimator();
     }
 }

@@ -14,6 +14,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/flight/JetFlags.h"
+#include "game/flight/JetFlight.h"
 
 namespace game {
 
@@ -24,6 +25,7 @@ public:
     eng::Vec3 rot{0.0f};   // body pitch, yaw, roll being steered
     eng::Vec3 srot{0.0f};  // stabilisers; x steered
     eng::Vec3 input{0.0f}; // this frame's steering
+    flight::SteeringOptions steering; // the player's options, read at start and when changed
     float UpperY = 1000;   // ceiling
     float speedmax = 1000; // speed at full throttle
     eng::Handle<eng::GameObject> stablizers, stablizers1;
@@ -62,6 +64,8 @@ public:
     void disableTyres();
     void calliberate();
     void ResetAnimator();
+    // Reads the steering options from the store (at start, and when the player changes one).
+    void loadOptions();
 
     void Begin2(int fingerId, eng::Vec2 position);
     void Moved2(int fingerId, eng::Vec2 position);
@@ -89,6 +93,7 @@ private:
     // The finger whose swipe is summed: the last one to come down off the HUD's controls, so a
     // finger holding the stick neither rolls the jet nor cuts another finger's swipe short.
     int swipeFinger_ = -1;
+    eng::Vec3 feltTilt_{0.0f}; // the tilt after the player's smoothing
 };
 
 } // namespace game

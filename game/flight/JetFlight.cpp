@@ -20,9 +20,25 @@ float holdUnderCeiling(float height, float ceiling) {
     return height >= ceiling ? ceiling - 0.1f : height;
 }
 
+eng::Vec3 tiltPastDeadZone(const eng::Vec3& tilt, float deadZone) {
+    if (deadZone <= 0) return tilt;
+    auto past = [deadZone](float v) { return std::abs(v) <= deadZone ? 0.0f : std::copysign(std::abs(v) - deadZone, v); };
+    return {past(tilt.x), past(tilt.y), past(tilt.z)};
+}
+
+eng::Vec3 smoothTilt(const eng::Vec3& felt, const eng::Vec3& tilt, float smoothing, float dt) {
+    if (smoothing <= 0) return tilt;
+    return felt + (tilt - felt) * (1.0f - std::exp(-dt / smoothing));
+}
+
 eng::Vec3 steeringInput(const SteeringSource& s) {
     const bool tilt = s.tiltControl && s.tiltSensor;
-    eng::Vec3 in = tilt ? s.calibratedTilt * 1.3f : eng::Vec3(s.horizontal, s.vertical, 0);
+    const SteeringOptions& o = s.options;
+    // The sensitivities scale the input before the clamps, so a gentle setting still reaches
+    // full deflection with a bigger tilt or push.
+    eng::Vec3 in = tilt ? tiltPastDeadZone(s.calibratedTilt, o.tiltDeadZone) * (1.3f * o.tiltSensitivity)
+                        : eng::Vec3(s.horizontal, s.vertical, 0) * o.stickSensitivity;
+    if (o.invertPitch) in.y = -in.y;
     // A negative pitch input raises the nose; phones get help climbing.
     if (s.android && in.y < 0 && s.height > 25) in.y *= 1.6f;
     in.x = s.landed ? 0.0f : eng::math::clamp(in.x, -1.0f, 1.0f);

@@ -16,6 +16,15 @@ std::string heightReadout(float height);
 // The jet is held 0.1 below the ceiling.
 float holdUnderCeiling(float height, float ceiling);
 
+// The player's steering options; the defaults steer as the game always has.
+struct SteeringOptions {
+    float stickSensitivity = 1; // scales the keys, pad and on-screen stick
+    float tiltSensitivity = 1;  // scales the calibrated tilt
+    bool invertPitch = false;   // stick back (or the device tilted back) pushes the nose down
+    float tiltDeadZone = 0;     // tilt components this small count as none
+    float tiltSmoothing = 0;    // seconds the tilt takes to follow the device (0: at once)
+};
+
 struct SteeringSource {
     bool tiltControl = true;
     bool tiltSensor = true; // the device can be tilted (a phone, not a desktop)
@@ -25,12 +34,21 @@ struct SteeringSource {
     bool android = false;
     float height = 0;
     bool landed = false;
+    SteeringOptions options;
 };
 
-// This frame's steering input: tilt scaled by 1.3 or the joystick axes, the climb help on a
-// phone above 25, then the clamps (no roll input on the ground). A machine that cannot be
-// tilted steers with the axes (keys, gamepad, on-screen stick) whichever mode is stored.
+// This frame's steering input: the tilt past its dead zone scaled by 1.3 or the joystick axes,
+// each times its sensitivity, the pitch inverted if asked, the climb help on a phone above 25,
+// then the clamps (no roll input on the ground). A machine that cannot be tilted steers with
+// the axes (keys, gamepad, on-screen stick) whichever mode is stored.
 eng::Vec3 steeringInput(const SteeringSource& s);
+
+// Each tilt component with `deadZone` taken off its size, so small tilts read as none and the
+// input grows from 0 past the edge.
+eng::Vec3 tiltPastDeadZone(const eng::Vec3& tilt, float deadZone);
+// The tilt as the jet feels it: eases toward the device's over `smoothing` seconds (the tilt
+// itself when 0).
+eng::Vec3 smoothTilt(const eng::Vec3& felt, const eng::Vec3& tilt, float smoothing, float dt);
 
 struct Attitude {
     eng::Vec3 rot{0.0f}; // pitch, yaw, roll being steered

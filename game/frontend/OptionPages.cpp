@@ -11,7 +11,7 @@ void OptionPages::onChanged(std::function<void(const options::Option&)> listener
     listeners_.push_back(std::move(listener));
 }
 
-OptionPages::PageView* OptionPages::view(options::Page page) {
+OptionPages::PageView* OptionPages::pageView(options::Page page) {
     for (PageView& v : pages)
         if (v.page == page) return &v;
     return nullptr;
@@ -20,7 +20,7 @@ OptionPages::PageView* OptionPages::view(options::Page page) {
 eng::GameObject* OptionPages::top() const { return stack_.empty() ? nullptr : stack_.back().panel.get(); }
 
 void OptionPages::open(options::Page page, eng::GameObject* opener) {
-    PageView* v = view(page);
+    PageView* v = pageView(page);
     if (!v || !v->panel) return;
     closeAll();
     opener_ = opener;
@@ -31,7 +31,7 @@ void OptionPages::open(options::Page page, eng::GameObject* opener) {
 }
 
 void OptionPages::openOver(options::Page page) {
-    PageView* v = view(page);
+    PageView* v = pageView(page);
     if (!v || !v->panel) return;
     v->first = 0;
     showRows(*v);
@@ -131,7 +131,7 @@ void OptionPages::press(const options::Option& option) {
 }
 
 void OptionPages::scroll(options::Page page, int direction) {
-    PageView* v = view(page);
+    PageView* v = pageView(page);
     if (!v) return;
     const int per = std::max(1, v->perScreen);
     const int n = static_cast<int>(v->rows.size());

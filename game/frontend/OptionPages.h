@@ -67,6 +67,8 @@ public:
     // Pages the view on (+1) or back (-1), round to the first rows after the last.
     void scroll(options::Page page, int direction);
     void refresh();
+    // The view of that page; null when it was not built.
+    PageView* pageView(options::Page page);
 
     // True while the back key belongs to an option page: one is open, or one closed this
     // frame (so the screen underneath does not take the same press).
@@ -79,7 +81,6 @@ private:
         eng::Handle<eng::GameObject> panel;
         bool hidesBelow = true;
     };
-    PageView* view(options::Page page);
     void showRows(PageView& v);
     void focusTop();
     void notify(const options::Option& option);

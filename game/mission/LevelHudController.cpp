@@ -6,17 +6,19 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/input/TiltCalibrator.h"
 #include "engine/math/Math.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/frontend/OptionPages.h"
 #include "game/combat/WeaponLauncher.h"
 #include "game/flight/CameraSwitch.h"
 #include "game/flight/JetFlight.h"
-#include "game/frontend/OptionPages.h"
 #include "game/mission/CommandSounds.h"
 #include "game/mission/Timer.h"
+#include "game/state/ControlBindings.h"
 #include "game/state/GraphicsOptions.h"
 #include "game/state/Keys.h"
 #include "game/state/Scenes.h"
@@ -127,7 +129,8 @@ void LevelHudController::missileIndicator() {
 
 void LevelHudController::backKey(const ShownOffers& offers) {
     auto* in = eng::Input::of(world());
-    if (!in || !in->getKeyDown(eng::KeyCode::Escape)) return;
+    if (!in || !(in->getKeyDown(eng::KeyCode::Escape) || controls::down(world(), controls::Action::Pause)))
+        return;
     if (OptionPages::holdsBackKey(world())) return; // an option page over the pause panel
     if (closeShownOffer(offers)) return;
     if (!p) {
@@ -137,6 +140,14 @@ void LevelHudController::backKey(const ShownOffers& offers) {
         unpause();
         Pchk = false;
     }
+}
+
+void LevelHudController::flightKeys() {
+    if (time().timeScale == 0) return;
+    using controls::Action;
+    if (controls::down(world(), Action::GuidedMissile)) FireGMissile();
+    if (controls::down(world(), Action::RecentreTilt))
+        if (auto* tilt = eng::TiltCalibrator::of(world())) tilt->calibrate();
 }
 
 // ---- pause freeze and radio -----------------------------------------------------------------

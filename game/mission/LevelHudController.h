@@ -96,7 +96,10 @@ protected:
     // altitude text reads the player's height times `feetPerUnit`.
     bool showMeters(float feetPerUnit);
     // An open offer closes first; otherwise the key pauses, or resumes once the pause froze.
+    // The pause key (and pad button) as bound does the same as the back key.
     void backKey(const ShownOffers& offers);
+    // The guided-missile and recentre-tilt keys and pad buttons, while the game runs.
+    void flightKeys();
 
     bool missileOffersClosed() const;
     // Declares the level complete and records it. With a "MissionComplete" marker in the scene

@@ -47,6 +47,7 @@ void gui::update() {
     ShownOffers offers{GMissileBundle, [this] { closeGMissileBundle(); }, MissileBundle,
                        fireController(), BoosterBundle, booster()};
     offers.logClosing = false;
+    flightKeys();
     backKey(offers);
 }
 

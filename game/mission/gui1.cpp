@@ -73,6 +73,7 @@ void gui1::lateUpdate() {
     failureRule();
     showMeters(1.0f);
     missileIndicator();
+    flightKeys();
     backKey({GMissileBundle, [this] { closeGMissileBundle(); }, MissileBundle, fireController(),
              BoostBundle, booster()});
     healthBar();

@@ -23,11 +23,12 @@ const std::vector<Option>& rows() {
         {key::StickSensitivity, "STICK SENSITIVITY", K::Float, P::Controls, 1, 0.25f, 2, 0.05f, {}, 2},
         {key::TiltSensitivity, "TILT SENSITIVITY", K::Float, P::Controls, 1, 0.25f, 2, 0.05f, {}, 2},
         {key::InvertPitch, "INVERT PITCH", K::Bool, P::Controls, 0},
+        {key::RemapKeys, "KEYBOARD KEYS", K::Action, P::Controls},
+        {key::RemapPad, "GAMEPAD BUTTONS", K::Action, P::Controls},
+        // The tilt's own rows on the second screen.
         {key::TiltDeadZone, "TILT DEAD ZONE", K::Float, P::Controls, 0, 0, 0.3f, 0.01f, {}, 2},
         {key::TiltSmoothing, "TILT SMOOTHING", K::Float, P::Controls, 0, 0, 0.5f, 0.05f, {}, 2, " s"},
         {key::RecentreTilt, "RECENTRE TILT NOW", K::Action, P::Controls},
-        {key::RemapKeys, "KEYBOARD KEYS", K::Action, P::Controls},
-        {key::RemapPad, "GAMEPAD BUTTONS", K::Action, P::Controls},
         // ---- graphics and accessibility ----
         {keys::RenderScale, "RESOLUTION SCALE", K::Float, P::Graphics, 1, 0, 1, 0.25f, {}, 2, {}, "AUTO"},
         {keys::Multisampling, "MULTISAMPLING", K::Choice, P::Graphics, 2, 0, 2, 1, {"OFF", "2X", "4X"}},

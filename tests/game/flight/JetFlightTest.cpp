@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "game/flight/JetFlight.h"
@@ -54,6 +56,59 @@ TEST(SteeringInput, TiltScalingClimbHelpAndClamps) {
         EXPECT_NEAR(in.y, c.want.y, 1e-5);
         EXPECT_NEAR(in.z, c.want.z, 1e-5);
     }
+}
+
+// The player's options act on the raw input, before the clamps: a gentle tilt setting still
+// turns a big tilt into less than full deflection, where clamping first would give full.
+TEST(SteeringInput, OptionsScaleInvertAndZeroTheInputBeforeTheClamps) {
+    auto tilt = [](float x, float y, SteeringOptions o) {
+        SteeringSource s;
+        s.calibratedTilt = {x, y, 0};
+        s.options = o;
+        s.height = 100;
+        return s;
+    };
+    auto stick = [](float h, float v, SteeringOptions o) {
+        SteeringSource s;
+        s.tiltControl = false;
+        s.horizontal = h;
+        s.vertical = v;
+        s.options = o;
+        return s;
+    };
+    const struct {
+        const char* name;
+        SteeringSource src;
+        Vec3 want;
+    } cases[] = {
+        {"stick sensitivity halves", stick(0.8f, -1, {.stickSensitivity = 0.5f}), {0.4f, -0.5f, 0}},
+        {"stick sensitivity doubles, then clamps", stick(0.3f, -0.8f, {.stickSensitivity = 2}), {0.6f, -1, 0}},
+        {"tilt sensitivity before the clamp", tilt(1.2f, 0, {.tiltSensitivity = 0.5f}), {0.78f, 0, 0}},
+        {"inverted pitch flips the stick", stick(0.2f, -0.6f, {.invertPitch = true}), {0.2f, 0.6f, 0}},
+        {"inverted pitch flips the tilt", tilt(0, 0.5f, {.invertPitch = true}), {0, -0.65f, 0}},
+        {"dead zone zeroes small tilts", tilt(0.05f, -0.08f, {.tiltDeadZone = 0.1f}), {0, 0, 0}},
+        {"past the dead zone the tilt grows from 0", tilt(0.3f, -0.6f, {.tiltDeadZone = 0.1f}), {0.26f, -0.65f, 0}},
+        {"the dead zone leaves the stick alone", stick(0.05f, 0, {.tiltDeadZone = 0.1f}), {0.05f, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        const Vec3 in = steeringInput(c.src);
+        EXPECT_NEAR(in.x, c.want.x, 1e-5) << c.name;
+        EXPECT_NEAR(in.y, c.want.y, 1e-5) << c.name;
+    }
+    // The defaults are the arithmetic without options, bit for bit.
+    SteeringSource plain = tilt(0.37f, -0.61f, {});
+    EXPECT_EQ(steeringInput(plain), Vec3(std::clamp(0.37f * 1.3f, -1.0f, 1.0f), std::clamp(-0.61f * 1.3f, -1.0f, 1.0f), 0));
+}
+
+TEST(SteeringInput, SmoothingEasesTheTiltOverItsSecondsAndZeroFollowsAtOnce) {
+    const Vec3 device{1, -1, 0};
+    EXPECT_EQ(smoothTilt({0, 0, 0}, device, 0, 0.02f), device);
+    Vec3 felt{0, 0, 0};
+    for (int i = 0; i < 10; ++i) felt = smoothTilt(felt, device, 0.2f, 0.02f); // one time constant
+    EXPECT_NEAR(felt.x, 1 - std::exp(-1.0f), 1e-4);
+    EXPECT_NEAR(felt.y, -(1 - std::exp(-1.0f)), 1e-4);
+    // A frozen game (no step) holds the felt tilt.
+    EXPECT_EQ(smoothTilt(felt, device, 0.2f, 0), felt);
 }
 
 TEST(SteerAttitude, PitchRangeDoublesAt600AndTurnKeepsGoing) {
