@@ -101,7 +101,11 @@ void gui1::failureRule() {
 void gui1::healthBar() {
     auto* player = Player.get();
     auto* bar = PlayerHealth.get();
-    if (!player || !bar || StartHealth <= 0) return;
+    if (!bar || StartHealth <= 0) return;
+    if (!player) { // the jet was lost: nothing of it is left
+        bar->setFillAmount(0);
+        return;
+    }
     if (auto* damage = player->getComponent<DamageManager>())
         bar->setFillAmount(static_cast<float>(damage->HP) / StartHealth);
 }

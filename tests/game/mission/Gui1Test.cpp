@@ -151,12 +151,14 @@ TEST(Gui1, TimeRunningOutFailsAndShowsTheFailedPanelFourSecondsLater) {
     EXPECT_FALSE(level.world.settings().hasKey("UnLockedLevel"));
 }
 
-TEST(Gui1, LosingTheJetFails) {
+TEST(Gui1, LosingTheJetFailsAndEmptiesTheHealthBar) {
     HudFixture level;
     level.frame();
+    EXPECT_EQ(level.health->fillAmount(), 1.0f);
     level.killPlayer();
     level.frame();
     EXPECT_TRUE(MissionState::MFail);
+    EXPECT_EQ(level.health->fillAmount(), 0.0f);
     level.run(4.1);
     EXPECT_TRUE(level.mf->activeSelf());
 }
