@@ -284,9 +284,16 @@ game::Timer& addCountdown(eng::World& world, eng::GameObject& root, eng::Transfo
     timer.gameTime = allowance;
     const char* names[] = {"Minutes", "Seconds", "Hundredths"};
     eng::Handle<eng::Text>* fields[] = {&timer.mins, &timer.secs, &timer.MilliSecs};
+    // Read as a clock: "02:00.00", the separators drawn between the three fields.
+    const char* separators[] = {":", "."};
     for (int i = 0; i < 3; ++i) {
-        auto& go = uiElement(world, names[i], bar, {0, 0.5f},
-                             {110.0f + 95.0f * static_cast<float>(i), 0}, {90, 70});
+        const float x = 110.0f + 95.0f * static_cast<float>(i);
+        if (i > 0) {
+            // The digits stand at the left of their fields: centred in the gap after the last two.
+            auto& sep = uiElement(world, "Countdown Separator", bar, {0, 0.5f}, {x - 59.0f, 0}, {20, 70});
+            hud::addText(sep, separators[i - 1], 48, {1, 1, 1, 1}).alignment = eng::TextAnchor::MiddleCenter;
+        }
+        auto& go = uiElement(world, names[i], bar, {0, 0.5f}, {x, 0}, {90, 70});
         *fields[i] = &hud::addText(go, "00", 48, {1, 1, 1, 1});
     }
     return timer;

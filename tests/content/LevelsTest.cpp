@@ -13,6 +13,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "game/combat/AIController.h"
 #include "game/combat/DamageManager.h"
@@ -101,6 +102,24 @@ TEST(Levels, TheirTimeAllowancesAndStartsDiffer) {
     }
     LevelWorld border("Scene1d");
     EXPECT_EQ(border.hud().getComponent<game::Timer>()->gameTime, 120.0f); // as briefed
+}
+
+// The countdown in the top bar reads as a clock, left to right, not as three loose numbers.
+TEST(Levels, TheCountdownReadsAsMinutesSecondsAndHundredths) {
+    LevelWorld level("Scene1d");
+    const game::Timer& timer = *level.hud().getComponent<game::Timer>();
+    const auto shown = [&timer] {
+        std::string clock;
+        for (const eng::Transform* child : timer.mins->transform().parent()->children()) {
+            const std::string& name = child->gameObject().name();
+            if (name == "Minutes" || name == "Seconds" || name == "Hundredths" || name == "Countdown Separator")
+                if (const auto* text = child->gameObject().getComponent<eng::Text>()) clock += text->text;
+        }
+        return clock;
+    };
+    EXPECT_EQ(shown(), "02:00.00");
+    for (int i = 0; i < 6; ++i) level.world.frame(0.25);
+    EXPECT_EQ(shown(), "01:58.50");
 }
 
 // Left alone, a level runs to the end of its countdown and fails there: the raids on the base
