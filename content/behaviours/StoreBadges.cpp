@@ -19,10 +19,14 @@ std::string plainName(std::string_view name) {
 void OwnershipBadge::update() {
     game::StoreController* s = store.get();
     if (!s || !text) return;
+    // While one jet leaves the stand and the next arrives, the card still names the old one:
+    // no badge until the new jet stands there and the card names it.
+    const bool moving = s->boost || s->boostin;
     const bool owned = game::jetOwned(settings(), s->i);
+    text->gameObject().setActive(!moving);
     text->text = owned ? "OWNED" : "LOCKED";
     text->color = owned ? eng::Color{0.45f, 0.95f, 0.55f, 1} : eng::Color{1.0f, 0.45f, 0.4f, 1};
-    if (lockIcon) lockIcon->gameObject().setActive(!owned);
+    if (lockIcon) lockIcon->gameObject().setActive(!moving && !owned);
 }
 
 void PurchaseQuestion::onEnable() {

@@ -171,6 +171,31 @@ TEST(FrontEndScenes, ADragAcrossTheHangarSlidesTheViewInsideItsFrame) {
     EXPECT_EQ(g.world.activeSceneName(), "store") << "a drag presses nothing";
 }
 
+// Through the whole swap from a locked jet to the owned first one, the badge never claims
+// OWNED beside the old jet's name and price, nor LOCKED beside the new one's.
+TEST(FrontEndScenes, TheStoresBadgeAlwaysMatchesTheJetTheCardNames) {
+    Game g;
+    g.world.settings().setInt("helinum", 1);
+    g.open("store");
+    auto* store = g.world.findObjectOfType<game::StoreController>();
+    ASSERT_NE(store, nullptr);
+    const eng::Text* badge = nullptr;
+    for (auto* t : g.world.findObjectsOfType<eng::Text>())
+        if (t->gameObject().name() == "State") badge = t;
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->text, "LOCKED");
+    g.tap("Previous");
+    int seenOwned = 0;
+    for (int f = 0; f < 240; ++f) {
+        g.frames(1);
+        if (!badge->gameObject().activeInHierarchy()) continue;
+        const bool rafale = store->JetName->text == "RAFALE";
+        EXPECT_EQ(badge->text == "OWNED", rafale) << "frame " << f << ": " << store->JetName->text;
+        seenOwned += rafale;
+    }
+    EXPECT_GT(seenOwned, 0);
+}
+
 TEST(FrontEndScenes, ALockedTileRefusesAndTheFirstTileBriefsItsLevel) {
     Game g;
     g.open("MissionsNew");
