@@ -12,6 +12,7 @@
 #include "content/prefabs/Radio.h"
 #include "content/prefabs/RadioTrace.h"
 #include "content/screens/OptionScreens.h"
+#include "content/screens/ScreenKit.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
@@ -244,6 +245,8 @@ game::OptionPages& addPanels(eng::World& world, eng::GameObject& root, game::Lev
                     addStats(world, paused, PanelStats::Shows::Paused)};
     game::OptionPages& pages = buildOptionPages(world);
     addOptionButtons(world, pages, paused.plate->transform(), *paused.shade, {0, -105}, {300, 84}, 34);
+    // Keyboard and pad focus for the pause panel's buttons; hidden, it has nothing to focus.
+    screen::focusNavigation(world, r).scope = paused.shade;
     return pages;
 }
 

@@ -78,6 +78,13 @@ TEST(OptionPages, BothLevelHudsOpenThePagesFromPauseAndStayPaused) {
         EXPECT_FALSE(pages.isOpen()) << scene;
         EXPECT_TRUE(shown(hud->PauseMenu)) << scene;
         EXPECT_EQ(level.world.time().timeScale, 0) << scene;
+        // The pause panel's buttons take the keyboard's focus too: the first key shows it on
+        // CONTROLS, Enter opens the page.
+        level.tap(eng::KeyCode::DownArrow);
+        level.tap(eng::KeyCode::Return);
+        EXPECT_TRUE(pages.isOpen()) << scene;
+        level.tap(eng::KeyCode::Escape);
+        EXPECT_TRUE(shown(hud->PauseMenu)) << scene;
         level.click(*button(level, "Resume"));
         EXPECT_FALSE(shown(hud->PauseMenu)) << scene;
         EXPECT_EQ(level.world.time().timeScale, 1) << scene;
