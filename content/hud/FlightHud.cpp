@@ -265,6 +265,7 @@ FlightHud buildFlightHud(eng::World& world, game::JetController& jet) {
     wireHud(world, jet, root.transform());
     auto& keys = root.addComponent<game::DesktopFlightControls>();
     keys.throttle = hud.throttle;
+    keys.buttons = root.getComponent<game::brakeLanding>();
     hud.topBar = &addTopBar(world, root.transform());
     addViewButtons(world, root, *hud.topBar);
     addSteeringSwitch(world, root, *hud.topBar, joystick);

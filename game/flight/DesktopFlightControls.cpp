@@ -30,7 +30,10 @@ void DesktopFlightControls::update() {
     if (JetController* j = jet()) {
         if (controls::down(world(), Action::Brake)) j->StartBrake();
         if (controls::up(world(), Action::Brake)) j->StopBrake();
-        if (controls::down(world(), Action::Gear)) j->LandingMechanism();
+        if (controls::down(world(), Action::Gear)) {
+            if (auto* b = buttons.get()) b->LandingMechanism();
+            else j->LandingMechanism();
+        }
     }
     if (auto* b = booster.get()) {
         if (controls::down(world(), Action::Boost)) b->BoostStart();

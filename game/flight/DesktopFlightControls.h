@@ -9,6 +9,7 @@
 #include "engine/ui/Slider.h"
 #include "game/flight/Booster1.h"
 #include "game/flight/JetController.h"
+#include "game/flight/brakeLanding.h"
 
 namespace game {
 
@@ -16,6 +17,9 @@ class DesktopFlightControls : public eng::Behaviour {
 public:
     eng::Handle<eng::Slider> throttle;
     eng::Handle<Booster1> booster;
+    // The HUD's brake and gear buttons: the gear key presses the same button, so its first use
+    // also takes the landing hint away.
+    eng::Handle<brakeLanding> buttons;
     float throttlePerSecond = 0.5f;
     float throttlePerWheelStep = 0.05f;
 

@@ -59,6 +59,18 @@ TEST(FlightHud, TheBoostOfferShowsItsPanelAndTheBackKeyOrItsCloseButtonResumes) 
     }
 }
 
+// The landing hint stays up until the player first works the gear. The gear key is the GEAR
+// button on a keyboard: going round the button, it left the hint over the view for good.
+TEST(FlightHud, TheGearKeyTakesTheLandingHintAwayAsTheGearButtonDoes) {
+    HudLevel level("flighttest");
+    level.frames(5);
+    eng::GameObject* hint = level.world.find("Landing Hint");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->activeInHierarchy()) << "a fresh install shows the hint";
+    level.tap(KeyCode::L);
+    EXPECT_FALSE(hint->activeSelf());
+}
+
 // The steering switch names the mode that steers; a press flips the stored mode, the label
 // and the on-screen joystick. The keys steer the jet in both modes on a machine with no tilt.
 TEST(FlightHud, TheSteeringSwitchShowsTheActiveModeAndTheKeysSteerInBoth) {
