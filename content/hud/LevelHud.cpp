@@ -232,6 +232,9 @@ game::OptionPages& addPanels(eng::World& world, eng::GameObject& root, game::Lev
                                             {"Menu", "MENU", [&gui] { gui.Menu(); }}};
     if (skipLevel) failedButtons.push_back({"Skip", "SKIP LEVEL", std::move(skipLevel)});
     ShadedPanel failed = outcomePanel(world, r, "MF", "MISSION FAILED", failedButtons);
+    // A failure reads red at a glance, not in the green of a success.
+    failed.plate->transform().find("Title")->gameObject().getComponent<eng::Text>()->color = {
+        0.95f, 0.3f, 0.25f, 1.0f};
     ShadedPanel paused = outcomePanel(world, r, "Pause Menu", "PAUSED",
                                            {{"Resume", "RESUME", [&gui] { gui.unpause(); }},
                                             {"Replay", "REPLAY", [&gui] { gui.replay(); }},
@@ -245,8 +248,8 @@ game::OptionPages& addPanels(eng::World& world, eng::GameObject& root, game::Lev
                     addStats(world, paused, PanelStats::Shows::Paused)};
     game::OptionPages& pages = buildOptionPages(world);
     addOptionButtons(world, pages, paused.plate->transform(), *paused.shade, {0, -105}, {300, 84}, 34);
-    // Keyboard and pad focus for the pause panel's buttons; hidden, it has nothing to focus.
-    screen::focusNavigation(world, r).scope = paused.shade;
+    // Keyboard and pad focus for each panel's buttons; a hidden panel has nothing to focus.
+    for (const ShadedPanel* p : {&complete, &failed, &paused}) screen::focusNavigation(world, r).scope = p->shade;
     return pages;
 }
 

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "HudLevel.h"
+#include "content/autopilot/Autopilot.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
@@ -17,9 +18,11 @@
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiNavigator.h"
 #include "game/flight/Booster1.h"
 #include "game/flight/JetController.h"
 #include "game/flight/SteeringModeSwitch.h"
+#include "game/mission/gui1.h"
 #include "game/state/Keys.h"
 
 namespace {
@@ -69,6 +72,27 @@ TEST(FlightHud, TheGearKeyTakesTheLandingHintAwayAsTheGearButtonDoes) {
     EXPECT_TRUE(hint->activeInHierarchy()) << "a fresh install shows the hint";
     level.tap(KeyCode::L);
     EXPECT_FALSE(hint->activeSelf());
+}
+
+// A lost level's panel works from the keyboard and the pad as the pause panel does: the first
+// key shows the focus on its first button, the next moves it along the row.
+TEST(FlightHud, TheFailedPanelsButtonsTakeTheKeyboardFocus) {
+    HudLevel level("Scene1d");
+    level.frames(30);
+    content::startAutopilot(level.world, "dive"); // straight into the ground
+    auto* hud = level.world.findObjectOfType<game::gui1>();
+    ASSERT_NE(hud, nullptr);
+    for (int i = 0; i < 120 && !hud->MF->activeSelf(); ++i) level.frames(30);
+    ASSERT_TRUE(hud->MF->activeSelf());
+    auto focused = [&]() -> std::string {
+        for (eng::UiNavigator* nav : level.world.findObjectsOfType<eng::UiNavigator>())
+            if (nav->showing() && nav->focused()) return nav->focused()->gameObject().name();
+        return "";
+    };
+    level.tap(KeyCode::RightArrow);
+    EXPECT_EQ(focused(), "Replay");
+    level.tap(KeyCode::RightArrow);
+    EXPECT_EQ(focused(), "Menu");
 }
 
 // The steering switch names the mode that steers; a press flips the stored mode, the label
