@@ -2,12 +2,15 @@
 
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Graphic.h"
 
 namespace content {
 
 void NoseCrosshair::lateUpdate() {
     if (!jet) return;
     eng::World& w = gameObject().world();
+    // While time stands still a panel or an offer is up: the sight would only lie over it.
+    if (auto* image = gameObject().getComponent<eng::Graphic>()) image->setEnabled(w.time().timeScale != 0);
     eng::Camera* cam = eng::Camera::main(w);
     if (!cam) return;
     const eng::Transform& t = jet->transform();

@@ -1,7 +1,7 @@
 #pragma once
 // Keeps the gun sight where the jet's nose points: over the spot `range` metres ahead of the
 // jet, as the main camera sees it. The sight sits on a canvas whose units are screen pixels,
-// centred on the screen.
+// centred on the screen. It is hidden while time stands still (a panel or an offer is up).
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"

@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/Font.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "game/combat/RadarSystem.h"
@@ -76,6 +77,15 @@ TEST_F(CombatLevel, EnemyJetsOutOfViewGetArrowsAndTheSightFollowsTheNose) {
     // Flying level and straight, the nose points near the middle of the chase camera's view.
     EXPECT_NEAR(sight->transform().localPosition().x, 0, 2);
     EXPECT_NEAR(sight->transform().localPosition().y, 0, 40);
+    // A frozen game has a panel or an offer up, and the sight is not drawn over it.
+    auto* image = sight->getComponent<eng::Image>();
+    EXPECT_TRUE(image->enabled());
+    world.time().timeScale = 0;
+    run(1);
+    EXPECT_FALSE(image->enabled());
+    world.time().timeScale = 1;
+    run(1);
+    EXPECT_TRUE(image->enabled());
 }
 
 TEST_F(CombatLevel, TheSeekerShowsItsBoxesAndTheToneSoundsWhileLocked) {
