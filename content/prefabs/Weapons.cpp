@@ -89,6 +89,7 @@ eng::GameObject& buildRound(eng::World& w, const RoundSpec& spec) {
     eng::BuildScope scope(w);
     // Rounds share a layer: a stream of them would otherwise be swept against itself.
     eng::GameObject& g = projectile(w, "Bullet", "Bullet", kRoundsLayer, 0.05f, 0.3f, spec.playerShot);
+    g.getComponent<eng::RigidBody>()->projectile = true;
     auto& mover = g.addComponent<game::MoverBullet>();
     mover.Lifetime = static_cast<int>(spec.lifetime);
     mover.Speed = mover.SpeedMax = spec.speed;

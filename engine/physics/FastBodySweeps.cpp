@@ -1,7 +1,9 @@
 #include "engine/physics/FastBodySweeps.h"
 
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
+#include <LinearMath/btTransformUtil.h>
 
+#include "engine/physics/HeightFieldCollider.h"
 #include "engine/physics/PhysicsInternal.h"
 
 namespace eng::physics_detail {
@@ -10,11 +12,13 @@ namespace {
 
 // Whether `other` stops `mover`: the broadphase rules (filter bits and layers) allow the pair,
 // the two were not told to ignore each other, and `other` is solid (triggers stop nothing).
+// A projectile has no broadphase handle of its own and brings one for the filter.
 bool stops(btCollisionObject& mover, btCollisionObject& other,
-           const btOverlapFilterCallback& pairs) {
+           const btOverlapFilterCallback& pairs, btBroadphaseProxy* moverProxy = nullptr) {
     if (&other == &mover || !other.hasContactResponse()) return false;
     if (!mover.checkCollideWith(&other) || !other.checkCollideWith(&mover)) return false;
-    return pairs.needBroadphaseCollision(mover.getBroadphaseHandle(), other.getBroadphaseHandle());
+    return pairs.needBroadphaseCollision(moverProxy ? moverProxy : mover.getBroadphaseHandle(),
+                                         other.getBroadphaseHandle());
 }
 
 bool inside(const btVector3& lo, const btVector3& hi, const btBroadphaseProxy& box) {
@@ -74,6 +78,8 @@ struct FastBodySweeps::FirstHit : btCollisionWorld::ClosestConvexResultCallback 
     btCollisionObject& mover;
     const btOverlapFilterCallback& pairs;
     btScalar allowedPenetration;
+    btBroadphaseProxy* moverProxy = nullptr;
+    btScalar sweepRadius = 0;
     int child = -1;
 
     FirstHit(btCollisionObject& m, const btOverlapFilterCallback& p, const btVector3& from,
@@ -83,7 +89,19 @@ struct FastBodySweeps::FirstHit : btCollisionWorld::ClosestConvexResultCallback 
     }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return stops(mover, *static_cast<btCollisionObject*>(proxy->m_clientObject), pairs);
+        auto& other = *static_cast<btCollisionObject*>(proxy->m_clientObject);
+        return stops(mover, other, pairs, moverProxy) && mayReachTerrain(other);
+    }
+
+    // Rounds high over the ground skip the exact sweep against the terrain's triangles.
+    bool mayReachTerrain(const btCollisionObject& other) const {
+        if (other.getCollisionShape()->getShapeType() != TERRAIN_SHAPE_PROXYTYPE) return true;
+        const Actor* a = actorOf(&other);
+        const auto* terrain =
+            a && a->colliders.size() == 1 ? dynamic_cast<HeightFieldCollider*>(a->colliders[0])
+                                          : nullptr;
+        return !terrain || terrain->mayReach(toVec(m_convexFromWorld), toVec(m_convexToWorld),
+                                             sweepRadius);
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
@@ -99,6 +117,38 @@ struct FastBodySweeps::FirstHit : btCollisionWorld::ClosestConvexResultCallback 
 
 void FastBodySweeps::remember(Actor& a) {
     if (a.sweepThreshold > 0) sweeps_.push_back({&a, a.object->getWorldTransform()});
+}
+
+void FastBodySweeps::rememberFlown(Actor& a) {
+    flown_.push_back({&a, a.object->getWorldTransform()});
+}
+
+// Velocity first, then the pose, as Bullet integrates a body; gravity is the body's own.
+void FastBodySweeps::flyProjectiles(btCollisionWorld& world, const btOverlapFilterCallback& pairs,
+                                    btScalar dt) {
+    const btScalar allowed = world.getDispatchInfo().m_allowedCcdPenetration;
+    for (Sweep& s : flown_) {
+        btRigidBody& o = *s.actor->object;
+        o.setLinearVelocity(o.getLinearVelocity() + o.getGravity() * o.getLinearFactor() * dt);
+        btTransform end;
+        btTransformUtil::integrateTransform(s.from, o.getLinearVelocity(), o.getAngularVelocity(),
+                                            dt, end);
+        o.setWorldTransform(end);
+        s.motion = end.getOrigin() - s.from.getOrigin();
+        if (s.motion.length2() > 0) {
+            btBroadphaseProxy proxy(btVector3(0, 0, 0), btVector3(0, 0, 0), &o,
+                                    btBroadphaseProxy::DefaultFilter,
+                                    btBroadphaseProxy::AllFilter);
+            sweepWorld(s, world, pairs, allowed, &proxy);
+        }
+        if (s.fraction < 1) {
+            stopAtHit(s);
+            hits_.push_back(s.hit);
+        } else {
+            o.setInterpolationWorldTransform(end);
+        }
+    }
+    flown_.clear();
 }
 
 void FastBodySweeps::measure(Sweep& s) const {
@@ -152,10 +202,13 @@ void FastBodySweeps::sweepAgainst(Sweep& s, btCollisionObject& other, const Swee
 }
 
 void FastBodySweeps::sweepWorld(Sweep& s, btCollisionWorld& world,
-                                const btOverlapFilterCallback& pairs, btScalar allowed) const {
+                                const btOverlapFilterCallback& pairs, btScalar allowed,
+                                btBroadphaseProxy* moverProxy) const {
     const btTransform to(s.from.getBasis(), s.from.getOrigin() + s.motion);
     const btSphereShape sphere(s.actor->sweepRadius);
     FirstHit hit(*s.actor->object, pairs, s.from.getOrigin(), to.getOrigin(), allowed, s.fraction);
+    hit.moverProxy = moverProxy;
+    hit.sweepRadius = s.actor->sweepRadius;
     world.convexSweepTest(&sphere, s.from, to, hit);
     keep(s, hit, btVector3(0, 0, 0));
 }

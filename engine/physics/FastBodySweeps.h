@@ -12,6 +12,9 @@
 // whole step, so a swarm of rounds never searches the world, and never each other when their
 // layers do not collide. Only a body that left its box (the solver turned it) is swept against
 // the whole world.
+//
+// Projectiles (gun rounds) are not Bullet bodies at all: they are flown here and each swept
+// against the world's broadphase, so their cost per round does not grow with their number.
 
 #include <btBulletDynamicsCommon.h>
 
@@ -44,6 +47,13 @@ class FastBodySweeps {
     // After the step: sweeps every remembered body that moved too far and stops it at its
     // first hit. `pairs` is the broadphase filter: the same rules decide what a sweep may hit.
     void stopAtFirstHits(btCollisionWorld& world, const btOverlapFilterCallback& pairs);
+    // Before the step: a projectile (Actor::flown), which Bullet never sees.
+    void rememberFlown(Actor& a);
+    // After stopAtFirstHits: flies every remembered projectile on along its velocity for the
+    // step and sweeps it against the world as the step left it, stopping it at its first hit
+    // like a fast body. Its filter bits are a dynamic body's.
+    void flyProjectiles(btCollisionWorld& world, const btOverlapFilterCallback& pairs,
+                        btScalar dt);
     // The hits of the last step, until the next one.
     const std::vector<SweepHit>& hits() const { return hits_; }
 
@@ -67,11 +77,12 @@ class FastBodySweeps {
     void sweepAgainst(Sweep& s, btCollisionObject& other, const Sweep* otherSweep,
                       const btOverlapFilterCallback& pairs, btScalar allowedPenetration) const;
     void sweepWorld(Sweep& s, btCollisionWorld& world, const btOverlapFilterCallback& pairs,
-                    btScalar allowedPenetration) const;
+                    btScalar allowedPenetration, btBroadphaseProxy* moverProxy = nullptr) const;
     static void keep(Sweep& s, const FirstHit& hit, const btVector3& otherMotion);
     static void stopAtHit(const Sweep& s);
 
     std::vector<Sweep> sweeps_;
+    std::vector<Sweep> flown_;
     std::vector<SweepHit> hits_;
 };
 

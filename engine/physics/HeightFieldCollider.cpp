@@ -33,6 +33,34 @@ bool HeightFieldCollider::heightAt(float x, float z, float& height) const {
     return true;
 }
 
+bool HeightFieldCollider::mayReach(const Vec3& from, const Vec3& to, float radius) const {
+    if (width < 2 || depth < 2 || heights.size() != static_cast<std::size_t>(width) * depth ||
+        !(cellSize > 0))
+        return true;
+    const Vec3 a = transform().inverseTransformPoint(from);
+    const Vec3 b = transform().inverseTransformPoint(to);
+    const Vec3 scale = glm::abs(transform().lossyScale());
+    const float smallest = std::min({scale.x, scale.y, scale.z});
+    if (!(smallest > 0)) return true;
+    // The ball's reach in the object's space, with a cell's worth of room for the triangles.
+    const float pad = radius / smallest + 0.1f;
+    const Vec3 lo = glm::min(a, b) - Vec3(pad), hi = glm::max(a, b) + Vec3(pad);
+    auto cell = [&](float v, float o, int n) {
+        return std::clamp(static_cast<int>(std::floor((v - o) / cellSize)), 0, n - 1);
+    };
+    const int x0 = cell(lo.x, origin.x, width), x1 = std::min(cell(hi.x, origin.x, width) + 1, width - 1);
+    const int z0 = cell(lo.z, origin.z, depth), z1 = std::min(cell(hi.z, origin.z, depth) + 1, depth - 1);
+    // A path wholly beside the grid cannot meet it.
+    if (hi.x < origin.x || hi.z < origin.z || lo.x > origin.x + cellSize * float(width - 1) ||
+        lo.z > origin.z + cellSize * float(depth - 1))
+        return false;
+    float top = heights[static_cast<std::size_t>(z0 * width + x0)];
+    for (int z = z0; z <= z1; ++z)
+        for (int x = x0; x <= x1; ++x)
+            top = std::max(top, heights[static_cast<std::size_t>(z * width + x)]);
+    return lo.y <= top + origin.y;
+}
+
 BuiltShape HeightFieldCollider::buildShape(const Vec3& lossyScale) const {
     BuiltShape s;
     s.concave = true;

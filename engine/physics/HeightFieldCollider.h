@@ -22,6 +22,10 @@ public:
     // Height of the surface at a point of the object's space (x, z), between the samples the
     // way the collision triangles run; false outside the grid.
     bool heightAt(float x, float z, float& height) const;
+    // Whether a ball of `radius` moving in a straight line between two world points may come
+    // down to the surface: false when it stays above every sample under its path (a cheap
+    // test that spares projectiles high over the ground the exact one).
+    bool mayReach(const Vec3& from, const Vec3& to, float radius) const;
 
     BuiltShape buildShape(const Vec3& lossyScale) const override;
 };

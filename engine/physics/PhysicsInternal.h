@@ -69,6 +69,9 @@ struct Actor {
     float sweepThreshold = 0;
     float sweepRadius = 0;
     int sweep = -1; // its sweep while the sweeps of a step look for hits
+    // A projectile (RigidBody::projectile): kept out of Bullet's world, flown and swept by
+    // FastBodySweeps. Decided whenever the actor joins the world.
+    bool flown = false;
 
     // Actors that Bullet is told to keep apart from this one.
     std::vector<Actor*> ignoring;

@@ -291,6 +291,7 @@ Actor& PhysicsWorld::newActor() {
     Actor& a = *actors_.back();
     a.id = nextId_++;
     a.index = actors_.size() - 1;
+    shapesDirty_ = true;
     return a;
 }
 
@@ -335,7 +336,7 @@ void PhysicsWorld::unbindCollider(Collider& c) {
     c.actor_ = nullptr;
     std::erase(a->colliders, &c);
     if (a->ownsBody)
-        a->shapeDirty = true;
+        a->shapeDirty = shapesDirty_ = true;
     else
         destroyActor(*a);
 }
@@ -345,7 +346,7 @@ void PhysicsWorld::bindCollider(Collider& c) {
     if (rb && !c.isTrigger && !isConcave(c)) {
         Actor& a = bodyActor(*rb);
         a.colliders.push_back(&c);
-        a.shapeDirty = true;
+        a.shapeDirty = shapesDirty_ = true;
         c.actor_ = &a;
         return;
     }
@@ -372,6 +373,8 @@ void PhysicsWorld::updateBindings() {
             if (c->isActiveAndEnabled()) bindCollider(*c);
         }
     }
+    if (!shapesDirty_) return;
+    shapesDirty_ = false;
     for (std::size_t i = 0; i < actors_.size(); ++i)
         if (actors_[i]->shapeDirty) rebuild(*actors_[i]);
 }
@@ -379,6 +382,10 @@ void PhysicsWorld::updateBindings() {
 // Destruction waits for the end of the frame, but what is marked for it leaves the simulation
 // at once: a projectile that went off must not hit anything else in a later step of the frame.
 void PhysicsWorld::dropDestroyed() {
+    // Queries call this too: with nothing destroyed since the last look, no walk.
+    const std::uint64_t retired = registry::retirements();
+    if (retired == seenRetirements_) return;
+    seenRetirements_ = retired;
     std::vector<RigidBody*> bodies;
     std::vector<Collider*> colliders;
     for (auto& a : actors_) {
@@ -474,6 +481,7 @@ void PhysicsWorld::configure(Actor& a) {
         const float half = std::max(0.01f, std::min({ext.x(), ext.y(), ext.z()}));
         a.sweepThreshold = a.activeShape()->isConvex() ? half : 0.0f;
         a.sweepRadius = half * 0.5f;
+        if (!a.inWorld) a.flown = b->projectile && a.sweepThreshold > 0;
         a.appliedMass = b->mass;
     } else {
         o.setMassProps(0, btVector3(0, 0, 0));
@@ -483,6 +491,7 @@ void PhysicsWorld::configure(Actor& a) {
         o.setLinearVelocity(btVector3(0, 0, 0));
         o.setAngularVelocity(btVector3(0, 0, 0));
         a.sweepThreshold = 0;
+        if (!a.inWorld) a.flown = false;
         if (a.motion == Motion::Kinematic) o.forceActivationState(DISABLE_DEACTIVATION);
     }
     o.setDamping(0, 0); // drag is ours, see pushBody
@@ -510,14 +519,14 @@ void PhysicsWorld::addToWorld(Actor& a) {
         group = btBroadphaseProxy::KinematicFilter;
     }
     a.object->setUserIndex2(a.poseObject ? a.poseObject->layer & 31 : 0);
-    bt_->world.addRigidBody(a.object.get(), group, mask);
+    if (!a.flown) bt_->world.addRigidBody(a.object.get(), group, mask);
     a.inWorld = true;
     applyIgnores(a);
 }
 
 void PhysicsWorld::removeFromWorld(Actor& a) {
     if (!a.inWorld) return;
-    bt_->world.removeRigidBody(a.object.get());
+    if (!a.flown) bt_->world.removeRigidBody(a.object.get());
     a.inWorld = false;
 }
 
@@ -598,6 +607,7 @@ void PhysicsWorld::fixedStep(World&, float dt) {
     pushPoses(dt);
     bt_->world.stepSimulation(dt, 0, dt); // one step of exactly dt
     bt_->sweeps.stopAtFirstHits(bt_->world, bt_->layers);
+    bt_->sweeps.flyProjectiles(bt_->world, bt_->layers, dt);
     pullPoses();
     collectContacts();
     dispatch();
@@ -680,7 +690,10 @@ void PhysicsWorld::pushBody(Actor& a, float dt) {
     if (b.angularDrag > 0)
         o.setAngularVelocity(o.getAngularVelocity() * (1.0f / (1.0f + b.angularDrag * dt)));
     a.velocityBefore = toVec(o.getLinearVelocity());
-    bt_->sweeps.remember(a);
+    if (a.flown)
+        bt_->sweeps.rememberFlown(a);
+    else
+        bt_->sweeps.remember(a);
 }
 
 void PhysicsWorld::pushLoose(Actor& a, float dt) {

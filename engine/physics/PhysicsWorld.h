@@ -143,6 +143,8 @@ private:
     std::unordered_set<std::uint64_t> touchingNext_;
     std::vector<PendingContact> events_;
     std::array<std::uint32_t, 32> layerMasks_;
+    std::uint64_t seenRetirements_ = ~std::uint64_t{0};
+    bool shapesDirty_ = false; // some actor waits for its Bullet object to be (re)built
 };
 
 // Shortcuts for behaviours: the World's physics, or nothing when it has none.

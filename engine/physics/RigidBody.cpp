@@ -16,6 +16,7 @@ constexpr float kDegPerRad = 180.0f / glm::pi<float>();
 RigidBody::RigidBody(const RigidBody& o)
     : Behaviour(o), mass(o.mass), drag(o.drag), angularDrag(o.angularDrag),
       useGravity(o.useGravity), isKinematic(o.isKinematic), constraints(o.constraints),
+      projectile(o.projectile),
       velocity_(o.velocity()), angularVelocity_(o.angularVelocity() / kDegPerRad) {}
 
 RigidBody::~RigidBody() {

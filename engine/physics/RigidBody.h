@@ -54,6 +54,11 @@ public:
     // Moved only by its transform or movePosition/moveRotation; pushes others, feels nothing.
     bool isKinematic = false;
     std::uint32_t constraints = FreezeNone;
+    // A projectile (a gun round) with one convex collider is never simulated: each step it
+    // flies on along its velocity and is swept through the world, stopping at and touching the
+    // first thing it meets. Nothing pushes it, it never meets another projectile, and ray casts
+    // and overlaps do not see it; thousands of them cost little. Read when the body joins.
+    bool projectile = false;
 
     Vec3 velocity() const;
     void setVelocity(const Vec3& v);
