@@ -8,6 +8,7 @@ namespace eng {
 void TrailRenderer::clear() {
     points_.clear();
     data_.positions.clear();
+    stale_ = false;
 }
 
 // A re-shown object (a reused missile) must not draw a streak from where it was last seen.
@@ -15,8 +16,7 @@ void TrailRenderer::onEnable() {
     clear();
 }
 
-void TrailRenderer::record(double now) {
-    const Vec3 here = transform().position();
+void TrailRenderer::record(const Vec3& here, double now) {
     if (points_.empty() || glm::distance(points_.back().position, here) >= minVertexDistance)
         points_.push_back({here, now});
 }
@@ -26,26 +26,29 @@ void TrailRenderer::expire(double now) {
         points_.pop_front();
 }
 
-void TrailRenderer::rebuild() {
+void TrailRenderer::rebuild() const {
+    stale_ = false;
     data_.positions.clear();
-    if (emitting) {
-        // The head follows the object between recorded points.
-        const Vec3 here = transform().position();
-        if (points_.empty() || points_.back().position != here) data_.positions.push_back(here);
-    }
+    if (headShown_) data_.positions.push_back(head_);
     for (auto it = points_.rbegin(); it != points_.rend(); ++it)
         data_.positions.push_back(it->position);
     if (data_.positions.size() < 2) data_.positions.clear(); // one point draws nothing
 }
 
+// The line itself is only put together when it is drawn: a headless run never does.
 void TrailRenderer::lateUpdate() {
     const double now = Behaviour::time().time;
-    if (emitting) record(now);
+    const Vec3 here = transform().position();
+    if (emitting) record(here, now);
     expire(now);
-    rebuild();
+    // The head follows the object between recorded points.
+    head_ = here;
+    headShown_ = emitting && (points_.empty() || points_.back().position != here);
+    stale_ = true;
 }
 
 const LineData& TrailRenderer::data() const {
+    if (stale_) rebuild();
     data_.useWorldSpace = true;
     copyLineStyle(*this, data_);
     return data_;

@@ -35,12 +35,15 @@ private:
         Vec3 position;
         double born;
     };
-    void record(double now);
+    void record(const Vec3& here, double now);
     void expire(double now);
-    void rebuild();
+    void rebuild() const;
 
     std::deque<Point> points_; // oldest first
+    Vec3 head_{0.0f};          // where the object was at the last late update
+    bool headShown_ = false;   // the line starts at head_ (it is not the newest point)
     mutable LineData data_;
+    mutable bool stale_ = false; // data_ lags behind the points
 };
 
 } // namespace eng

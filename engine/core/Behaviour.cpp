@@ -10,6 +10,15 @@ Behaviour::~Behaviour() {
     if (listIndex_ >= 0 && attached()) world().unregisterBehaviour(*this);
 }
 
+void Behaviour::fixedUpdate() { skipHook(FrameHook::FixedUpdate); }
+void Behaviour::update() { skipHook(FrameHook::Update); }
+void Behaviour::lateUpdate() { skipHook(FrameHook::LateUpdate); }
+void Behaviour::onGUI() { skipHook(FrameHook::GUI); }
+
+void Behaviour::skipHook(FrameHook h) {
+    if (hookIndex_[static_cast<std::size_t>(h)] >= 0 && attached()) world().skipHook(*this, h);
+}
+
 void Behaviour::setEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;

@@ -3,6 +3,7 @@
 // create (awake), enable, start, physics step, update, late update, GUI pass, disable, destroy,
 // contacts and triggers.
 
+#include <array>
 #include <string_view>
 #include <type_traits>
 
@@ -17,6 +18,10 @@ class Collider;
 class Random;
 class SettingsStore;
 struct Time;
+
+// The passes of a frame that call every behaviour (fixed step, update, late update, GUI).
+enum class FrameHook { FixedUpdate, Update, LateUpdate, GUI };
+inline constexpr int kFrameHooks = 4;
 
 class Behaviour : public Component {
 public:
@@ -35,10 +40,13 @@ public:
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
-    virtual void fixedUpdate() {}
-    virtual void update() {}
-    virtual void lateUpdate() {}
-    virtual void onGUI() {}
+    // The four that come every frame: a behaviour that does not override one is called for it
+    // once, then no more (the World leaves it out of that pass). An override therefore never
+    // calls Behaviour's own.
+    virtual void fixedUpdate();
+    virtual void update();
+    virtual void lateUpdate();
+    virtual void onGUI();
     virtual void onDisable() {}
     virtual void onDestroy() {}
     virtual void onCollisionEnter(const Collision&) {}
@@ -79,6 +87,9 @@ private:
     bool startQueued_ = false;
     bool liveQueued_ = false;
     int listIndex_ = -1;
+    // Places in the World's list of each per-frame pass (FrameHook); -1 once left out.
+    std::array<int, kFrameHooks> hookIndex_{-1, -1, -1, -1};
+    void skipHook(FrameHook h);
 };
 
 template <class T> void Behaviour::invoke(void (T::*op)(), const char* name, float delay) {

@@ -9,6 +9,7 @@ namespace {
 struct Slots {
     std::vector<std::uint32_t> gens{0};
     std::vector<std::uint32_t> free;
+    std::uint64_t retired = 0;
     // Slot 0 is never handed out: a default handle can never match.
     std::uint32_t acquire() {
         if (!free.empty()) {
@@ -31,6 +32,7 @@ bool alive(std::uint32_t slot, std::uint32_t gen) {
     auto& g = slots().gens;
     return slot < g.size() && g[slot] == gen;
 }
+std::uint64_t retirements() { return slots().retired; }
 } // namespace registry
 
 Object::Object() : slot_(slots().acquire()), gen_(slots().gens[slot_]) {}
@@ -48,7 +50,9 @@ bool Object::alive() const { return registry::alive(slot_, gen_); }
 
 void Object::retire() {
     auto& g = slots().gens[slot_];
-    if (g == gen_) ++g;
+    if (g != gen_) return;
+    ++g;
+    ++slots().retired;
 }
 
 } // namespace eng

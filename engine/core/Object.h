@@ -31,6 +31,8 @@ private:
 
 namespace registry {
 bool alive(std::uint32_t slot, std::uint32_t gen);
+// How many objects have been retired so far: unchanged means nothing was destroyed since.
+std::uint64_t retirements();
 }
 
 template <class T> class Handle {

@@ -65,6 +65,15 @@ template <class Fn> void World::forEachLive(Fn&& fn) {
     }
 }
 
+template <class Fn> void World::forEachLive(FrameHook h, Fn&& fn) {
+    auto& list = hooked_[static_cast<std::size_t>(h)];
+    const std::size_t n = list.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Behaviour* b = list[i];
+        if (b && b->live_ && b->started_) fn(*b);
+    }
+}
+
 void World::frame(double realStep) {
     time_.realtimeSinceStartup += realStep;
     time_.unscaledDeltaTime =
@@ -87,10 +96,11 @@ void World::frame(double realStep) {
     delayed_.runDue(time_.time);
     coroutines_.resumeDue(time_);
 
-    forEachLive([](Behaviour& b) { guarded(b, "lateUpdate", [&] { b.lateUpdate(); }); });
+    forEachLive(FrameHook::LateUpdate,
+                [](Behaviour& b) { guarded(b, "lateUpdate", [&] { b.lateUpdate(); }); });
 
     for (auto& s : subsystems_) s->render(*this);
-    forEachLive([this](Behaviour& b) {
+    forEachLive(FrameHook::GUI, [this](Behaviour& b) {
         for (auto& s : subsystems_) s->beforeGUI(*this, b);
         guarded(b, "onGUI", [&] { b.onGUI(); });
     });
@@ -100,7 +110,7 @@ void World::frame(double realStep) {
 }
 
 void World::dispatchUpdate() {
-    forEachLive([](Behaviour& b) { guarded(b, "update", [&] { b.update(); }); });
+    forEachLive(FrameHook::Update, [](Behaviour& b) { guarded(b, "update", [&] { b.update(); }); });
 }
 
 void World::run(int n, double realStep) {
@@ -117,7 +127,8 @@ void World::runFixedSteps() {
         time_.fixedTime += fixedDt;
         time_.inFixedStep = true;
         time_.deltaTime = fixedDt;
-        forEachLive([](Behaviour& b) { guarded(b, "fixedUpdate", [&] { b.fixedUpdate(); }); });
+        forEachLive(FrameHook::FixedUpdate,
+                    [](Behaviour& b) { guarded(b, "fixedUpdate", [&] { b.fixedUpdate(); }); });
         for (auto& s : subsystems_) s->fixedStep(*this, fixedDt);
         time_.inFixedStep = false;
         time_.deltaTime = frameDt;
@@ -149,12 +160,25 @@ void World::endOfFrame() {
 void World::registerBehaviour(Behaviour& b) {
     b.listIndex_ = static_cast<int>(behaviours_.size());
     behaviours_.push_back(&b);
+    for (std::size_t h = 0; h < hooked_.size(); ++h) {
+        b.hookIndex_[h] = static_cast<int>(hooked_[h].size());
+        hooked_[h].push_back(&b);
+    }
 }
 
 void World::unregisterBehaviour(Behaviour& b) {
     if (b.listIndex_ < 0) return;
     behaviours_[static_cast<std::size_t>(b.listIndex_)] = nullptr;
     b.listIndex_ = -1;
+    for (int h = 0; h < kFrameHooks; ++h) skipHook(b, static_cast<FrameHook>(h));
+    behavioursDirty_ = true;
+}
+
+void World::skipHook(Behaviour& b, FrameHook h) {
+    int& at = b.hookIndex_[static_cast<std::size_t>(h)];
+    if (at < 0) return;
+    hooked_[static_cast<std::size_t>(h)][static_cast<std::size_t>(at)] = nullptr;
+    at = -1;
     behavioursDirty_ = true;
 }
 
@@ -163,6 +187,11 @@ void World::compactBehaviours() {
     std::erase(behaviours_, nullptr);
     for (std::size_t i = 0; i < behaviours_.size(); ++i)
         behaviours_[i]->listIndex_ = static_cast<int>(i);
+    for (std::size_t h = 0; h < hooked_.size(); ++h) {
+        std::erase(hooked_[h], nullptr);
+        for (std::size_t i = 0; i < hooked_[h].size(); ++i)
+            hooked_[h][i]->hookIndex_[h] = static_cast<int>(i);
+    }
     behavioursDirty_ = false;
 }
 

@@ -145,6 +145,7 @@ private:
     };
     void registerBehaviour(Behaviour& b);
     void unregisterBehaviour(Behaviour& b);
+    void skipHook(Behaviour& b, FrameHook h);
     void queueLive(Behaviour& b);
     void queueStart(Behaviour& b);
     void markDestroyed(GameObject& obj);
@@ -153,6 +154,7 @@ private:
     void runFixedSteps();
     void runStarts();
     template <class Fn> void forEachLive(Fn&& fn);
+    template <class Fn> void forEachLive(FrameHook h, Fn&& fn);
     void endOfFrame();
     void destroyMarked();
     // Takes the tree out of the scene; its objects join `gone`, freed by the caller.
@@ -180,6 +182,9 @@ private:
     WorldIndex index_;
     std::uint64_t nextOrder_ = 1;
     std::vector<Behaviour*> behaviours_;
+    // For each per-frame pass, the behaviours it calls: behaviours_ without those that do
+    // nothing there, in the same order.
+    std::array<std::vector<Behaviour*>, kFrameHooks> hooked_;
     bool behavioursDirty_ = false;
     std::vector<Handle<Behaviour>> pendingStart_;
     std::vector<Handle<Behaviour>> pendingLive_;
