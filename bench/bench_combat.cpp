@@ -117,10 +117,17 @@ void BM_CombatFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_CombatFrame)->Unit(benchmark::kMicrosecond);
 
+// The physics step's share of a frame, shown next to the frame's time.
+void countPhysics(benchmark::State& state, const Dogfight& fight) {
+    state.counters["physics_us"] =
+        fight.physics->ns / 1000.0 / std::max<double>(1, double(state.iterations()));
+}
+
 void BM_CombatFrame4000(benchmark::State& state) {
     Dogfight fight(40, 4000);
     for (auto _ : state)
         fight.step();
+    countPhysics(state, fight);
 }
 BENCHMARK(BM_CombatFrame4000)->Unit(benchmark::kMicrosecond);
 
@@ -129,6 +136,7 @@ void BM_CombatFrame400(benchmark::State& state) {
     Dogfight fight(40, 400);
     for (auto _ : state)
         fight.step();
+    countPhysics(state, fight);
 }
 BENCHMARK(BM_CombatFrame400)->Unit(benchmark::kMicrosecond);
 
@@ -137,6 +145,7 @@ void BM_CombatFrame0(benchmark::State& state) {
     Dogfight fight(40, 0);
     for (auto _ : state)
         fight.step();
+    countPhysics(state, fight);
 }
 BENCHMARK(BM_CombatFrame0)->Unit(benchmark::kMicrosecond);
 
