@@ -1,6 +1,7 @@
 #include "app/Window.h"
 
 #include <SDL2/SDL.h>
+#include <epoxy/gl.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -92,6 +93,8 @@ std::unique_ptr<Window> Window::open(int width, int height, eng::GlApi api, std:
         error = why + kHeadlessHint;
         return nullptr;
     }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    w->noScreen_ = driver && std::strcmp(driver, "offscreen") == 0;
     // Vsync where the driver allows it; the frame loop paces itself otherwise.
     SDL_GL_SetSwapInterval(1);
     return w;
@@ -109,6 +112,10 @@ void Window::drawableSize(int& width, int& height) const {
 
 void Window::swapBuffers() {
     SDL_GL_SwapWindow(window_);
+    // A window without a screen (the offscreen driver) swaps nothing and so never waits for
+    // the frame: a software rasteriser would queue frame after frame, its memory growing
+    // without end. The frame is shown once it is finished, as on a screen.
+    if (noScreen_) glFinish();
 }
 
 bool Window::fullscreen() const {

@@ -40,6 +40,7 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool sdlStarted_ = false;
+    bool noScreen_ = false; // the offscreen driver
 };
 
 } // namespace app

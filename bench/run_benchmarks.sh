@@ -15,6 +15,8 @@ game="$dir/../app/zerathon"
 if [ -x "$game" ]; then
   echo "== render"
   "$dir/render_targets.sh" "$game" | tee -a "$out" || status=1
+  echo "== memory"
+  "$dir/memory_targets.sh" "$game" "$dir/gl_floor" | tee -a "$out" || status=1
 fi
 echo
 echo "== targets"
