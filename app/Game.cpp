@@ -13,6 +13,8 @@
 #include <random>
 #include <thread>
 
+#include <unistd.h>
+
 #include "app/RenderSources.h"
 #include "app/Report.h"
 #include "app/Systems.h"
@@ -39,6 +41,31 @@ std::atomic<bool> g_stop{false};
 // Taken as the program is loaded, before main: the start of the first-frame time.
 const auto g_processStart = std::chrono::steady_clock::now();
 extern "C" void onSignal(int) { g_stop = true; }
+
+double msSinceStart() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
+                                                     g_processStart)
+        .count();
+}
+// With --verbose, what start-up has done so far and when (milliseconds since the program was
+// loaded), so a slow start says where the time went.
+// Resident size in MiB where the system tells it (Linux, Android), else 0.
+double residentMib() {
+    std::FILE* f = std::fopen("/proc/self/statm", "r");
+    if (!f) return 0;
+    unsigned long size = 0, resident = 0;
+    const bool read = std::fscanf(f, "%lu %lu", &size, &resident) == 2;
+    std::fclose(f);
+    const double page = static_cast<double>(sysconf(_SC_PAGESIZE));
+    return read ? static_cast<double>(resident) * page / (1024.0 * 1024.0) : 0;
+}
+
+void startupMark(const char* what) {
+    char line[128];
+    std::snprintf(line, sizeof line, "start-up: %s at %.1f ms, %.1f MiB resident", what,
+                  msSinceStart(), residentMib());
+    eng::log::debug(line);
+}
 
 // Prints warnings and errors always, debug lines with --verbose.
 class ConsoleLog {
@@ -118,8 +145,10 @@ long runFrames(eng::World& world, const Options& o, KeptChangesRetry retryKept, 
         }
         world.frame(step);
         retryKept();
-        if (++frames == 1)
-            firstFrameMs = std::chrono::duration<double, std::milli>(clock::now() - g_processStart).count();
+        if (++frames == 1) {
+            firstFrameMs = msSinceStart();
+            startupMark("first frame presented");
+        }
         const double budget = display ? display->frameBudgetSeconds() : 0.0;
         if (!o.fixedDt && budget > 0)
             std::this_thread::sleep_until(last + std::chrono::microseconds(std::lround(budget * 1e6)));
@@ -186,6 +215,7 @@ int runGame(const Options& o, const eng::SceneRegistry& scenes, std::ostream& ou
         }
     }
     ConsoleLog console(err, o.verbose);
+    startupMark("command line read");
     // The window comes first: without a display nothing is written.
     std::unique_ptr<Window> window;
     if (!o.headless) {
@@ -197,6 +227,7 @@ int runGame(const Options& o, const eng::SceneRegistry& scenes, std::ostream& ou
             return 1;
         }
     }
+    if (window) startupMark("window and GL context open");
     const std::string dataDir = o.dataDir.empty() ? defaultDataDir() : o.dataDir;
     if (dataDir.empty()) {
         err << "zerathon: error: no data directory: set HOME or XDG_DATA_HOME, or pass --data-dir\n";
@@ -208,6 +239,7 @@ int runGame(const Options& o, const eng::SceneRegistry& scenes, std::ostream& ou
         err << "zerathon: error: " << error << "\n";
         return 1;
     }
+    startupMark("settings store open");
     g_stop = false;
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
@@ -235,9 +267,12 @@ int runGame(const Options& o, const eng::SceneRegistry& scenes, std::ostream& ou
     // The render-scale flag is the player's choice from now on, as if made on the options page.
     if (o.renderScale) store->setFloat(game::keys::RenderScale, *o.renderScale);
     content::applyGraphicsOptions(world);
+    startupMark("systems installed");
     // Both fonts are read before the first scene, so a damaged installation says so at once.
     for (auto style : {eng::FontStyle::Normal, eng::FontStyle::Bold}) eng::Font::get(style);
+    startupMark("fonts read");
     world.loadSceneNow(*world.scenes().byIndex(scene->buildIndex));
+    startupMark("first scene built");
     // Pads: SDL's own mappings and the player's file beside settings.db; a notice as they come
     // and go.
     if (window) eng::startGamepads(std::filesystem::path(dataDir) / "gamecontrollerdb.txt");

@@ -34,23 +34,22 @@ target() {
     ok = (k == "at-least") ? (m >= l) : (m <= l)
     printf "target %s %.4g %.4g %s\n", n, m, l, ok ? "ok" : "over" }'
 }
-# From the program's start to the splash's first frame on the screen: the best of three runs,
-# so a busy machine's one slow start does not count.
-max_first_frame_ms=300
-first_frame=""
-for run in 1 2 3; do
+# From the program's start to the splash's first frame on the screen: the median of five runs,
+# so neither one lucky start nor one start on a busy moment decides it.
+max_first_frame_ms=200
+starts=()
+for run in 1 2 3 4 5; do
   r=$(LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=llvmpipe LP_NUM_THREADS=2 SDL_VIDEODRIVER=offscreen \
     "$game" --size 1280x720 --frames 1 --report --data-dir "$data/start$run" 2>/dev/null | tail -n 1)
   ms=$(grep -o '"firstFrameMs":[0-9.eE+-]*' <<<"$r" | cut -d: -f2)
-  [ -n "$ms" ] || continue
-  if [ -z "$first_frame" ] || awk -v a="$ms" -v b="$first_frame" 'BEGIN { exit !(a < b) }'; then
-    first_frame=$ms
-  fi
+  [ -n "$ms" ] && starts+=("$ms")
 done
-if [ -z "$first_frame" ]; then
+if [ ${#starts[@]} -eq 0 ]; then
   echo "render_targets: the splash printed no report" >&2
   exit 1
 fi
+echo "startup: first frame after ${starts[*]} ms"
+first_frame=$(printf '%s\n' "${starts[@]}" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }')
 
 target render.sandbox_fps "$fps" "$min_fps" at-least
 target render.sandbox_draw_calls "$draw_calls" "$max_draw_calls" at-most

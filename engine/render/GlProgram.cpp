@@ -29,13 +29,19 @@ GLuint compile(const char* name, GLenum type, const char* source) {
 }
 } // namespace
 
-GlProgram::GlProgram(const char* name, const char* vs, const char* fs) {
-    GLuint v = compile(name, GL_VERTEX_SHADER, vs);
-    GLuint f = compile(name, GL_FRAGMENT_SHADER, fs);
+GlProgram::GlProgram(const char* name, const char* vs, const char* fs)
+    : name_(name), vertexSource_(vs), fragmentSource_(fs) {}
+
+GLuint GlProgram::build() const {
+    if (!vertexSource_) return id_;
+    const char* vs = std::exchange(vertexSource_, nullptr);
+    const char* fs = std::exchange(fragmentSource_, nullptr);
+    GLuint v = compile(name_, GL_VERTEX_SHADER, vs);
+    GLuint f = compile(name_, GL_FRAGMENT_SHADER, fs);
     if (!v || !f) {
         glDeleteShader(v);
         glDeleteShader(f);
-        return;
+        return 0;
     }
     id_ = glCreateProgram();
     glAttachShader(id_, v);
@@ -48,10 +54,11 @@ GlProgram::GlProgram(const char* name, const char* vs, const char* fs) {
     if (!ok) {
         char msg[1024] = {};
         glGetProgramInfoLog(id_, sizeof msg, nullptr, msg);
-        log::error(std::string("shader ") + name + " does not link: " + msg);
+        log::error(std::string("shader ") + name_ + " does not link: " + msg);
         glDeleteProgram(id_);
         id_ = 0;
     }
+    return id_;
 }
 
 GlProgram::~GlProgram() {
@@ -59,11 +66,16 @@ GlProgram::~GlProgram() {
 }
 
 GlProgram::GlProgram(GlProgram&& o) noexcept
-    : id_(std::exchange(o.id_, 0)), locations_(std::move(o.locations_)) {}
+    : name_(o.name_), vertexSource_(std::exchange(o.vertexSource_, nullptr)),
+      fragmentSource_(std::exchange(o.fragmentSource_, nullptr)), id_(std::exchange(o.id_, 0)),
+      locations_(std::move(o.locations_)) {}
 
 GlProgram& GlProgram::operator=(GlProgram&& o) noexcept {
     if (this != &o) {
         if (id_) glDeleteProgram(id_);
+        name_ = o.name_;
+        vertexSource_ = std::exchange(o.vertexSource_, nullptr);
+        fragmentSource_ = std::exchange(o.fragmentSource_, nullptr);
         id_ = std::exchange(o.id_, 0);
         locations_ = std::move(o.locations_);
     }
@@ -73,7 +85,7 @@ GlProgram& GlProgram::operator=(GlProgram&& o) noexcept {
 GLint GlProgram::location(const char* name) {
     auto it = locations_.find(name);
     if (it != locations_.end()) return it->second;
-    GLint loc = glGetUniformLocation(id_, name);
+    GLint loc = glGetUniformLocation(build(), name);
     locations_.emplace(name, loc);
     return loc;
 }

@@ -13,7 +13,9 @@ namespace eng {
 class GlProgram {
 public:
     GlProgram() = default;
-    // Compiles and links; on failure logs the driver's message and stays empty.
+    // Compiled and linked when first used (a program the first frames never draw with costs
+    // nothing at start-up); on failure logs the driver's message and stays empty. The sources
+    // must outlive the program.
     GlProgram(const char* name, const char* vertexSource, const char* fragmentSource);
     ~GlProgram();
     GlProgram(GlProgram&& o) noexcept;
@@ -21,8 +23,8 @@ public:
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;
 
-    bool valid() const { return id_ != 0; }
-    void use() const { glUseProgram(id_); }
+    bool valid() const { return build() != 0; }
+    void use() const { glUseProgram(build()); }
     void set(const char* name, float v);
     void set(const char* name, int v);
     void set(const char* name, const Vec2& v);
@@ -33,7 +35,11 @@ public:
 
 private:
     GLint location(const char* name);
-    GLuint id_ = 0;
+    GLuint build() const;
+    const char* name_ = "";
+    mutable const char* vertexSource_ = nullptr; // until built
+    mutable const char* fragmentSource_ = nullptr;
+    mutable GLuint id_ = 0;
     std::unordered_map<std::string, GLint> locations_;
 };
 

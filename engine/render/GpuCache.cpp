@@ -1,5 +1,6 @@
 #include "engine/render/GpuCache.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -147,6 +148,39 @@ GLuint GpuCache::texture(const std::shared_ptr<const Texture>& t) {
     return g.id;
 }
 
+namespace {
+// Each level from the one above, every texel the mean of the (up to) four it covers.
+void uploadSmallerLevels(const std::vector<std::uint8_t>& rgba, int width, int height) {
+    const std::uint8_t* above = rgba.data();
+    std::vector<std::uint8_t> level, previous;
+    int w = width, h = height;
+    for (GLint n = 1; w > 1 || h > 1; ++n) {
+        const int lw = std::max(1, w / 2), lh = std::max(1, h / 2);
+        level.assign(static_cast<std::size_t>(lw) * static_cast<std::size_t>(lh) * 4, 0);
+        for (int y = 0; y < lh; ++y)
+            for (int x = 0; x < lw; ++x) {
+                const int x0 = std::min(2 * x, w - 1), x1 = std::min(2 * x + 1, w - 1);
+                const int y0 = std::min(2 * y, h - 1), y1 = std::min(2 * y + 1, h - 1);
+                auto at = [&](int px, int py, int c) {
+                    return static_cast<unsigned>(
+                        above[(static_cast<std::size_t>(py) * static_cast<std::size_t>(w) +
+                               static_cast<std::size_t>(px)) * 4 + static_cast<std::size_t>(c)]);
+                };
+                for (int c = 0; c < 4; ++c)
+                    level[(static_cast<std::size_t>(y) * static_cast<std::size_t>(lw) +
+                           static_cast<std::size_t>(x)) * 4 + static_cast<std::size_t>(c)] =
+                        static_cast<std::uint8_t>(
+                            (at(x0, y0, c) + at(x1, y0, c) + at(x0, y1, c) + at(x1, y1, c) + 2) / 4);
+            }
+        glTexImage2D(GL_TEXTURE_2D, n, GL_RGBA8, lw, lh, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+        previous.swap(level);
+        above = previous.data();
+        w = lw;
+        h = lh;
+    }
+}
+} // namespace
+
 void GpuCache::upload(const Texture& t, GpuTexture& g) {
     if (!g.id) glGenTextures(1, &g.id);
     glBindTexture(GL_TEXTURE_2D, g.id);
@@ -154,7 +188,10 @@ void GpuCache::upload(const Texture& t, GpuTexture& g) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  t.rgba.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    // Only a smoothed texture reads its smaller levels. They are averaged here rather than by
+    // the driver, which on a software rasteriser first compiles a program to do it.
+    if (t.filterLinear) uploadSmallerLevels(t.rgba, t.width, t.height);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, t.filterLinear ? 1000 : 0);
     const GLint wrap = t.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);

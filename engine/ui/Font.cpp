@@ -102,15 +102,21 @@ bool packInto(const unsigned char* data, Ranges& r, int w, int h, std::vector<un
     stbtt_InitFont(&info, data, 0);
     stbtt_pack_context pc;
     if (!stbtt_PackBegin(&pc, alpha.data(), w, h, 0, 1, nullptr)) return false;
+    // Every range is placed before any glyph is drawn, so a map that turns out too small
+    // costs no drawing.
+    std::vector<std::vector<stbrp_rect>> rects(r.ranges.size());
     bool ok = true;
-    for (auto& range : r.ranges) {
-        std::vector<stbrp_rect> rects(static_cast<std::size_t>(range.num_chars));
-        const int n = stbtt_PackFontRangesGatherRects(&pc, &info, &range, 1, rects.data());
-        for (const stbrp_rect& rect : rects) ok = ok && rect.w <= w && rect.h <= h;
+    for (std::size_t i = 0; i < r.ranges.size() && ok; ++i) {
+        rects[i].resize(static_cast<std::size_t>(r.ranges[i].num_chars));
+        const int n = stbtt_PackFontRangesGatherRects(&pc, &info, &r.ranges[i], 1, rects[i].data());
+        rects[i].resize(static_cast<std::size_t>(n));
+        for (const stbrp_rect& rect : rects[i]) ok = ok && rect.w <= w && rect.h <= h;
         if (!ok) break;
-        stbtt_PackFontRangesPackRects(&pc, rects.data(), n);
-        ok = stbtt_PackFontRangesRenderIntoRects(&pc, &info, &range, 1, rects.data()) != 0;
+        stbtt_PackFontRangesPackRects(&pc, rects[i].data(), n);
+        for (const stbrp_rect& rect : rects[i]) ok = ok && rect.was_packed;
     }
+    for (std::size_t i = 0; i < r.ranges.size() && ok; ++i)
+        ok = stbtt_PackFontRangesRenderIntoRects(&pc, &info, &r.ranges[i], 1, rects[i].data()) != 0;
     stbtt_PackEnd(&pc);
     return ok;
 }
