@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
     const int height = std::atoi(argv[2]);
     const double seconds = std::atof(argv[3]);
     std::string why;
-    auto window = app::Window::open(width, height, why);
+    // The kind of OpenGL the game asks for by default.
+    auto window = app::Window::open(width, height, eng::GlApi::Desktop, why);
     if (!window) {
         std::fprintf(stderr, "gl_floor: %s\n", why.c_str());
         return 1;

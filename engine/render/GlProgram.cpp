@@ -30,14 +30,15 @@ GLuint compile(const char* name, GLenum type, const char* source) {
 } // namespace
 
 GlProgram::GlProgram(const char* name, const char* vs, const char* fs)
-    : name_(name), vertexSource_(vs), fragmentSource_(fs) {}
+    : name_(name), vertexSource_(vs), fragmentSource_(fs), built_(false) {}
 
 GLuint GlProgram::build() const {
-    if (!vertexSource_) return id_;
-    const char* vs = std::exchange(vertexSource_, nullptr);
-    const char* fs = std::exchange(fragmentSource_, nullptr);
-    GLuint v = compile(name_, GL_VERTEX_SHADER, vs);
-    GLuint f = compile(name_, GL_FRAGMENT_SHADER, fs);
+    if (built_) return id_;
+    built_ = true;
+    const std::string vs = std::exchange(vertexSource_, {});
+    const std::string fs = std::exchange(fragmentSource_, {});
+    GLuint v = compile(name_.c_str(), GL_VERTEX_SHADER, vs.c_str());
+    GLuint f = compile(name_.c_str(), GL_FRAGMENT_SHADER, fs.c_str());
     if (!v || !f) {
         glDeleteShader(v);
         glDeleteShader(f);
@@ -66,16 +67,17 @@ GlProgram::~GlProgram() {
 }
 
 GlProgram::GlProgram(GlProgram&& o) noexcept
-    : name_(o.name_), vertexSource_(std::exchange(o.vertexSource_, nullptr)),
-      fragmentSource_(std::exchange(o.fragmentSource_, nullptr)), id_(std::exchange(o.id_, 0)),
-      locations_(std::move(o.locations_)) {}
+    : name_(std::move(o.name_)), vertexSource_(std::move(o.vertexSource_)),
+      fragmentSource_(std::move(o.fragmentSource_)), built_(std::exchange(o.built_, true)),
+      id_(std::exchange(o.id_, 0)), locations_(std::move(o.locations_)) {}
 
 GlProgram& GlProgram::operator=(GlProgram&& o) noexcept {
     if (this != &o) {
         if (id_) glDeleteProgram(id_);
-        name_ = o.name_;
-        vertexSource_ = std::exchange(o.vertexSource_, nullptr);
-        fragmentSource_ = std::exchange(o.fragmentSource_, nullptr);
+        name_ = std::move(o.name_);
+        vertexSource_ = std::move(o.vertexSource_);
+        fragmentSource_ = std::move(o.fragmentSource_);
+        built_ = std::exchange(o.built_, true);
         id_ = std::exchange(o.id_, 0);
         locations_ = std::move(o.locations_);
     }

@@ -14,8 +14,8 @@ class GlProgram {
 public:
     GlProgram() = default;
     // Compiled and linked when first used (a program the first frames never draw with costs
-    // nothing at start-up); on failure logs the driver's message and stays empty. The sources
-    // must outlive the program.
+    // nothing at start-up); on failure logs the driver's message and stays empty. The program
+    // keeps its own copy of the sources until then.
     GlProgram(const char* name, const char* vertexSource, const char* fragmentSource);
     ~GlProgram();
     GlProgram(GlProgram&& o) noexcept;
@@ -36,9 +36,10 @@ public:
 private:
     GLint location(const char* name);
     GLuint build() const;
-    const char* name_ = "";
-    mutable const char* vertexSource_ = nullptr; // until built
-    mutable const char* fragmentSource_ = nullptr;
+    std::string name_;
+    mutable std::string vertexSource_; // until built
+    mutable std::string fragmentSource_;
+    mutable bool built_ = true; // an empty program has nothing to build
     mutable GLuint id_ = 0;
     std::unordered_map<std::string, GLint> locations_;
 };

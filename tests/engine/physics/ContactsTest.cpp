@@ -99,26 +99,35 @@ TEST_F(PhysicsTest, MovedObjectEntersStaticTriggerOnce) {
 // Bullets at combat speeds against a thin plate: one hit, never a miss or a double.
 TEST_F(PhysicsTest, FastProjectileHitsThinTargetExactlyOnce) {
     const float speeds[] = {300.0f, 1000.0f, 3000.0f};
-    for (float speed : speeds) {
-        SCOPED_TRACE(speed);
-        GameObject& plate = object("plate", {0, 0, 40});
-        box(plate, {4, 4, 0.5f}, "Enemy");
-        auto& plateEar = plate.addComponent<Recorder>();
-        GameObject& shot = object("bullet", {0, 0, 0});
-        sphere(shot, 0.05f);
-        RigidBody& rb = body(shot, 0.05f, false);
-        rb.setVelocity({0, 0, speed});
-        auto& shotEar = shot.addComponent<Recorder>();
+    // A simulated body and a projectile that is only flown and swept hit alike.
+    for (bool projectile : {false, true}) {
+        for (float speed : speeds) {
+            SCOPED_TRACE(speed);
+            SCOPED_TRACE(projectile ? "projectile" : "body");
+            GameObject& plate = object("plate", {0, 0, 40});
+            box(plate, {4, 4, 0.5f}, "Enemy");
+            auto& plateEar = plate.addComponent<Recorder>();
+            GameObject& shot = object("bullet", {0, 0, 0});
+            sphere(shot, 0.05f);
+            RigidBody& rb = body(shot, 0.05f, false);
+            rb.projectile = projectile;
+            rb.setVelocity({0, 0, speed});
+            auto& shotEar = shot.addComponent<Recorder>();
 
-        steps(30);
+            steps(30);
 
-        EXPECT_EQ(plateEar.collisions.size(), 1u);
-        ASSERT_EQ(shotEar.collisions.size(), 1u);
-        EXPECT_EQ(shotEar.collisions[0].gameObject, &plate);
-        EXPECT_LT(shot.transform().position().z, 40.0f) << "did not pass through";
-        world.destroy(plate);
-        world.destroy(shot);
-        steps(1);
+            EXPECT_EQ(plateEar.collisions.size(), 1u);
+            ASSERT_EQ(shotEar.collisions.size(), 1u);
+            EXPECT_EQ(shotEar.collisions[0].gameObject, &plate);
+            EXPECT_LT(shot.transform().position().z, 40.0f) << "did not pass through";
+            // Nothing pushes a projectile back: it stays where it met the plate.
+            if (projectile) {
+                EXPECT_GT(shot.transform().position().z, 39.0f);
+            }
+            world.destroy(plate);
+            world.destroy(shot);
+            steps(1);
+        }
     }
 }
 
@@ -263,4 +272,26 @@ TEST_F(PhysicsTest, InactiveObjectsAndDisabledCollidersLeaveTheSimulation) {
     steps(1);
     EXPECT_FALSE(blocked());
     EXPECT_EQ(physics.actorCount(), 0);
+}
+
+// A projectile flies its velocity on its own, passes its shooter and is not something ray
+// casts find on their way.
+TEST_F(PhysicsTest, ProjectileFliesPastItsShooterAndRaysDoNotSeeIt) {
+    GameObject& shooter = object("shooter", {0, 0, 1});
+    auto& hull = box(shooter, {4, 4, 0.5f});
+    GameObject& shot = object("round", {0, 0, 0});
+    auto& ball = sphere(shot, 0.3f);
+    RigidBody& rb = body(shot, 0.05f, false);
+    rb.projectile = true;
+    rb.setVelocity({0, 0, 100});
+    auto& ear = shot.addComponent<Recorder>();
+    physics::ignoreCollision(hull, ball);
+
+    steps(1);
+    EXPECT_NEAR(shot.transform().position().z, 2.0f, 1e-3f);
+    EXPECT_TRUE(ear.collisions.empty());
+    EXPECT_FALSE(physics.raycast({0, -5, 2}, {0, 1, 0}, 10.0f)) << "the ray crossed the round";
+    steps(4);
+    EXPECT_NEAR(shot.transform().position().z, 10.0f, 1e-3f);
+    EXPECT_TRUE(ear.collisions.empty());
 }
