@@ -16,6 +16,9 @@
 #include "game/combat/FireController.h"
 #include "game/flight/Booster.h"
 #include "game/flight/CameraSwitch.h"
+#include "game/flight/JetController1.h"
+#include "game/frontend/OptionPages.h"
+#include "game/state/Options.h"
 #include "game/mission/gui.h"
 
 namespace content {
@@ -146,7 +149,10 @@ RailHud buildRailHud(eng::World& world, eng::GameObject& jet, eng::GameObject* c
     game::Booster& boost = addBoost(world, root, jet, bar);
     addGuidedButton(world, r, gui);
     addRollButtons(world, r, gui);
-    addPanels(world, root, gui);
+    // A steering option changed on a page from the pause panel steers the jet at once.
+    addPanels(world, root, gui).onChanged([&jet](const game::options::Option&) {
+        if (auto* rail = jet.getComponent<game::JetController1>()) rail->loadOptions();
+    });
     addOffers(world, root, gui, fire, boost);
     buildRadio(world, r);
     buildHitTex(world, r);

@@ -115,13 +115,7 @@ void JetController::readouts() {
 }
 
 void JetController::loadOptions() {
-    namespace o = options;
-    const eng::SettingsStore& s = settings();
-    steering.stickSensitivity = o::getFloat(s, o::key::StickSensitivity);
-    steering.tiltSensitivity = o::getFloat(s, o::key::TiltSensitivity);
-    steering.invertPitch = o::getBool(s, o::key::InvertPitch);
-    steering.tiltDeadZone = o::getFloat(s, o::key::TiltDeadZone);
-    steering.tiltSmoothing = o::getFloat(s, o::key::TiltSmoothing);
+    steering = flight::storedSteeringOptions(settings());
 }
 
 void JetController::readSteering() {

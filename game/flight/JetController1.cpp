@@ -16,6 +16,7 @@ eng::Vec3 localEuler(const eng::Handle<eng::GameObject>& h) {
 
 void JetController1::start() {
     if (!Radr2) Radr2 = Radr;
+    loadOptions();
     rot = transform().localEulerAngles();
     srot = localEuler(stablizers);
     LArot = localEuler(LeftAlliron);
@@ -66,15 +67,23 @@ void JetController1::ResetAnimator() {
     }
 }
 
+void JetController1::loadOptions() { steering = flight::storedSteeringOptions(settings()); }
+
 void JetController1::readInput() {
-    if (world().android()) {
-        auto* tilt = eng::TiltCalibrator::of(world());
-        input = tilt ? tilt->tilt() * 4.0f : eng::Vec3(0.0f);
-    } else if (auto* in = eng::Input::of(world())) {
-        input = {in->getAxis("Horizontal"), in->getAxis("Vertical"), 0};
+    const bool phone = world().android();
+    eng::Vec3 tilt{0.0f};
+    if (auto* sensor = eng::TiltCalibrator::of(world()); phone && sensor) {
+        feltTilt_ = flight::smoothTilt(feltTilt_, sensor->tilt(), steering.tiltSmoothing, time().deltaTime);
+        tilt = feltTilt_;
     }
-    input.x = eng::math::clamp(input.x, -1.0f, 1.0f);
-    input.y = eng::math::clamp(input.y, -1.0f, 1.0f);
+    float horizontal = 0, vertical = 0;
+    if (auto* in = eng::Input::of(world()); in && !phone) {
+        horizontal = in->getAxis("Horizontal");
+        vertical = in->getAxis("Vertical");
+    } else if (!phone) {
+        return; // no input this frame: the last one holds
+    }
+    input = flight::railSteeringInput(phone, tilt, horizontal, vertical, steering);
 }
 
 void JetController1::update() {

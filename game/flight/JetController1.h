@@ -8,12 +8,14 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/TouchDispatcher.h"
+#include "game/flight/JetFlight.h"
 
 namespace game {
 
 class JetController1 : public eng::Behaviour {
 public:
     eng::Vec3 rot{0.0f}, srot{0.0f}, input{0.0f};
+    flight::SteeringOptions steering; // the player's options, read at start and when changed
     float UpperY = 10, LowerY = -10, UpperX = 20, LowerX = -20; // the box, in the rig's space
     eng::Handle<eng::GameObject> stablizers, stablizers1;
     eng::Handle<eng::Animator> F16;
@@ -28,6 +30,7 @@ public:
     void onDestroy() override;
 
     void callib();
+    void loadOptions();
     void Rolling();
     void ResetAnimator();
 
@@ -38,6 +41,7 @@ private:
     void readInput();
     void moveInBox(float dt);
     std::vector<eng::TouchDispatcher::Token> touchTokens_;
+    eng::Vec3 feltTilt_{0.0f}; // the tilt after the player's smoothing
 };
 
 } // namespace game

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "game/state/Options.h"
+
 namespace game::flight {
 
 using eng::math::lerp;
@@ -29,6 +31,27 @@ eng::Vec3 tiltPastDeadZone(const eng::Vec3& tilt, float deadZone) {
 eng::Vec3 smoothTilt(const eng::Vec3& felt, const eng::Vec3& tilt, float smoothing, float dt) {
     if (smoothing <= 0) return tilt;
     return felt + (tilt - felt) * (1.0f - std::exp(-dt / smoothing));
+}
+
+SteeringOptions storedSteeringOptions(const eng::SettingsStore& s) {
+    namespace o = game::options;
+    SteeringOptions out;
+    out.stickSensitivity = o::getFloat(s, o::key::StickSensitivity);
+    out.tiltSensitivity = o::getFloat(s, o::key::TiltSensitivity);
+    out.invertPitch = o::getBool(s, o::key::InvertPitch);
+    out.tiltDeadZone = o::getFloat(s, o::key::TiltDeadZone);
+    out.tiltSmoothing = o::getFloat(s, o::key::TiltSmoothing);
+    return out;
+}
+
+eng::Vec3 railSteeringInput(bool phone, const eng::Vec3& tilt, float horizontal, float vertical,
+                            const SteeringOptions& o) {
+    eng::Vec3 in = phone ? tiltPastDeadZone(tilt, o.tiltDeadZone) * (4.0f * o.tiltSensitivity)
+                         : eng::Vec3(horizontal, vertical, 0) * o.stickSensitivity;
+    if (o.invertPitch) in.y = -in.y;
+    in.x = eng::math::clamp(in.x, -1.0f, 1.0f);
+    in.y = eng::math::clamp(in.y, -1.0f, 1.0f);
+    return in;
 }
 
 eng::Vec3 steeringInput(const SteeringSource& s) {

@@ -7,6 +7,10 @@
 
 #include "engine/math/Math.h"
 
+namespace eng {
+class SettingsStore;
+}
+
 namespace game::flight {
 
 // "512\tKN" and "87\tft": whole part of the value (toward zero), a tab, the unit.
@@ -25,6 +29,9 @@ struct SteeringOptions {
     float tiltSmoothing = 0;    // seconds the tilt takes to follow the device (0: at once)
 };
 
+// The steering options as the player stored them (defaults where nothing is stored).
+SteeringOptions storedSteeringOptions(const eng::SettingsStore& store);
+
 struct SteeringSource {
     bool tiltControl = true;
     bool tiltSensor = true; // the device can be tilted (a phone, not a desktop)
@@ -42,6 +49,11 @@ struct SteeringSource {
 // then the clamps (no roll input on the ground). A machine that cannot be tilted steers with
 // the axes (keys, gamepad, on-screen stick) whichever mode is stored.
 eng::Vec3 steeringInput(const SteeringSource& s);
+
+// The rail jet's input: on a phone the tilt past its dead zone times 4, else the joystick
+// axes, each times its sensitivity, the pitch inverted if asked, then clamped to -1..1.
+eng::Vec3 railSteeringInput(bool phone, const eng::Vec3& tilt, float horizontal, float vertical,
+                            const SteeringOptions& o);
 
 // Each tilt component with `deadZone` taken off its size, so small tilts read as none and the
 // input grows from 0 past the edge.

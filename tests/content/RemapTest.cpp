@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "HudLevel.h"
+#include "game/flight/JetController1.h"
 #include "content/screens/OptionScreens.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/TiltCalibrator.h"
@@ -113,6 +114,14 @@ TEST(Remap, TheSteeringOptionsReachTheJet) {
         runway.input->pressKey(KeyCode::DownArrow);
         runway.frames(60);
         EXPECT_NEAR(jetOf(runway).input.y, c.pitch, 1e-3f) << c.what;
+        // The classic chases' rail jet steers by the same options.
+        HudLevel chase("Scene1", c.store);
+        chase.frames(5);
+        chase.input->pressKey(KeyCode::DownArrow);
+        chase.frames(60);
+        auto* rail = chase.world.findObjectOfType<game::JetController1>();
+        ASSERT_NE(rail, nullptr);
+        EXPECT_NEAR(rail->input.y, c.pitch, 1e-3f) << c.what << " (rail)";
     }
 }
 
