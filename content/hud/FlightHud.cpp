@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "content/behaviours/HudScale.h"
+#include "content/hud/HudIcons.h"
 #include "content/hud/HudKit.h"
 #include "content/prefabs/JetCrash.h"
 #include "engine/anim/Animator.h"
@@ -88,7 +89,8 @@ eng::Text& addReadout(eng::World& world, eng::Transform& root, const char* name,
 
 namespace {
 
-// A round fire button named on its face, with its ammunition read-out beside it.
+// A round fire button with its weapon's picture (or name) on its face and its ammunition
+// read-out beside it.
 eng::Button& fireButton(eng::World& world, eng::Transform& parent, const FireFace& face, Vec2 at,
                         eng::Text*& readout) {
     eng::GameObject& go =
@@ -101,6 +103,8 @@ eng::Button& fireButton(eng::World& world, eng::Transform& parent, const FireFac
     auto& faceText = hud::addText(faceObject, face.face, 28, {1, 1, 1, 1});
     faceText.alignment = eng::TextAnchor::MiddleCenter;
     faceText.raycastTarget = false;
+    // The weapon's picture says it all: it takes the word's place.
+    if (face.icon) hud::addIcon(world, go, face.icon, hud::IconPlace::Alone);
     auto& label = hud::addText(
         uiElement(world, "Ammo", go.transform(), {0, 0.5f}, {-165, 0}, {220, 50}), "", 34);
     label.alignment = eng::TextAnchor::MiddleRight;
@@ -147,18 +151,20 @@ void wireHud(eng::World& world, game::JetController& jet, eng::Transform& root) 
     jet.SpeedText = &addReadout(world, root, "Speed", {-200, -60});
     jet.heightText = &addReadout(world, root, "Height", {-200, -130});
 
-    eng::GameObject& brakes = uiElement(world, "Brake", root, {1, 0}, {-560, 110}, {190, 90});
+    eng::GameObject& brakes = uiElement(world, "Brake", root, {1, 0}, {-600, 110}, {230, 90});
     // The brake and gear buttons act on whichever jet is the player's when pressed.
     auto& buttons = root.gameObject().addComponent<game::brakeLanding>();
     auto& brake = hud::addButton(world, brakes, "BRAKE", dark);
+    hud::addIcon(world, brakes, hud::icons::brake(), hud::IconPlace::Left);
     brake.onDown.addListener([&buttons] { buttons.StartBrake(); });
     brake.onUp.addListener([&buttons] { buttons.StopBrake(); });
     jet.Brks = &brakes;
 
-    eng::GameObject& gear = uiElement(world, "Gear Button", root, {1, 0}, {-340, 110}, {190, 90});
+    eng::GameObject& gear = uiElement(world, "Gear Button", root, {1, 0}, {-355, 110}, {220, 90});
     hud::addButton(world, gear, "GEAR", dark).onClick.addListener([&buttons] {
         buttons.LandingMechanism();
     });
+    hud::addIcon(world, gear, hud::icons::gear(), hud::IconPlace::Left);
     auto& gearAnim = gear.addComponent<eng::Animator>();
     gearAnim.controller = gearButtonController();
     jet.LandGearButton = &gear;
@@ -166,7 +172,7 @@ void wireHud(eng::World& world, game::JetController& jet, eng::Transform& root) 
 
     // Above the gear button, clear of the boost ring and the gun button.
     eng::GameObject& tutorial =
-        uiElement(world, "Gear Tutorial", root, {1, 0}, {-340, 215}, {400, 50});
+        uiElement(world, "Gear Tutorial", root, {1, 0}, {-355, 215}, {400, 50});
     tutorial.addComponent<eng::Image>().color = {0, 0, 0, 0.35f};
     hud::addText(tutorial, "Tap GEAR after take-off", 28, {1, 1, 1, 1}).alignment =
         eng::TextAnchor::MiddleCenter;
@@ -191,8 +197,8 @@ game::FireController1& addFireControls(eng::World& world, game::JetController& j
                                        eng::GameObject& hudRoot, eng::GameObject& topBar) {
     auto& fire = hudRoot.addComponent<game::FireController1>();
     const FireButtons buttons = addFireButtons(
-        world, hudRoot.transform(), {"Missile Fire", "MISSILE", 150, {0.95f, 0.55f, 0.15f, 0.8f}},
-        {"Gun Fire", "GUN", 170, {0.85f, 0.18f, 0.16f, 0.8f}});
+        world, hudRoot.transform(), {"Missile Fire", "MISSILE", 150, {0.95f, 0.55f, 0.15f, 0.8f}, hud::icons::missile()},
+        {"Gun Fire", "GUN", 170, {0.85f, 0.18f, 0.16f, 0.8f}, hud::icons::gun()});
     buttons.upper->onDown.addListener([&fire] { fire.fireStart(); });
     buttons.upper->onUp.addListener([&fire] { fire.fireStop(); });
     buttons.lower->onDown.addListener([&fire] { fire.fireStartf(); });
@@ -235,21 +241,24 @@ void addViewButtons(eng::World& world, eng::GameObject& hudRoot, eng::GameObject
         uiElement(world, "View", topBar.transform(), {0.5f, 0.5f}, {-130, 0}, {190, 70});
     hud::addButton(world, cockpit, "VIEW", {0.08f, 0.1f, 0.14f, 0.7f}, 30)
         .onClick.addListener([&view] { view.CockPitView(); });
+    hud::addIcon(world, cockpit, hud::icons::view(), hud::IconPlace::Left);
 }
 
 // Two buttons in one place, each naming the mode that steers while it shows; a press flips it.
 void addSteeringSwitch(eng::World& world, eng::GameObject& hudRoot, eng::GameObject& topBar,
                        eng::GameObject& joystick) {
     auto& mode = hudRoot.addComponent<game::SteeringModeSwitch>();
-    auto button = [&](const char* name, const char* label) -> eng::GameObject& {
+    auto button = [&](const char* name, const char* label,
+                      const eng::Sprite& icon) -> eng::GameObject& {
         eng::GameObject& go =
-            uiElement(world, name, topBar.transform(), {0.5f, 0.5f}, {110, 0}, {250, 70});
+            uiElement(world, name, topBar.transform(), {0.5f, 0.5f}, {140, 0}, {310, 70});
         hud::addButton(world, go, label, {0.08f, 0.1f, 0.14f, 0.7f}, 30)
             .onClick.addListener([&mode] { mode.tiltControlOnOff(); });
+        hud::addIcon(world, go, icon, hud::IconPlace::Left);
         return go;
     };
-    mode.JoyStickControlButton = &button("JoyStick Control Button", "STEER: TILT");
-    mode.tiltControlButton = &button("Tilt Control Button", "STEER: STICK");
+    mode.JoyStickControlButton = &button("JoyStick Control Button", "STEER: TILT", hud::icons::tilt());
+    mode.tiltControlButton = &button("Tilt Control Button", "STEER: STICK", hud::icons::stick());
     mode.joystick = &joystick;
 }
 
@@ -304,6 +313,7 @@ BoostButton addBoostButton(eng::World& world, eng::Transform& root) {
     gauge.setFillOrigin(eng::Origin360::Top);
     gauge.color = {1.0f, 0.62f, 0.2f, 1.0f};
     gauge.raycastTarget = false;
+    hud::addIcon(world, button, hud::icons::boost(), hud::IconPlace::Alone).color = {1, 1, 1, 0.9f};
     return {&button, &gauge, &button.addComponent<eng::Button>()};
 }
 

@@ -5,6 +5,7 @@
 // missile and boost offers, which the back key closes. Desktop keys ride along.
 
 #include "engine/math/Math.h"
+#include "engine/ui/Sprite.h"
 
 namespace eng {
 class Button;
@@ -50,9 +51,10 @@ eng::Text& addReadout(eng::World& world, eng::Transform& root, const char* name,
 // left, and the missile pods either side of the upper one.
 struct FireFace {
     const char* name;
-    const char* face;
+    const char* face;  // the word, shown when there is no picture
     float size;
     eng::Color colour;
+    eng::Sprite icon;  // the weapon's picture
 };
 struct FireButtons {
     eng::GameObject* group = nullptr;

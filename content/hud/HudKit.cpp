@@ -1,5 +1,7 @@
 #include "content/hud/HudKit.h"
 
+#include <algorithm>
+
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -42,6 +44,52 @@ eng::Button& addButton(eng::World& world, eng::GameObject& go, const std::string
     text.alignment = eng::TextAnchor::MiddleCenter;
     text.raycastTarget = false;
     return button;
+}
+
+eng::Image& addIcon(eng::World& world, eng::GameObject& button, const eng::Sprite& icon,
+                    IconPlace place, int labelSize) {
+    const eng::Vec4 r = button.getComponent<eng::RectTransform>()->rect();
+    const float w = r.z, h = r.w;
+    eng::Transform* labelTransform = button.transform().find("Label");
+    eng::GameObject* label = labelTransform ? &labelTransform->gameObject() : nullptr;
+    if (label && labelSize > 0)
+        if (auto* text = label->getComponent<eng::Text>()) text->fontSize = labelSize;
+    eng::Vec2 at{0, 0}, anchor{0.5f, 0.5f};
+    float side = 0.62f * std::min(w, h);
+    if (place == IconPlace::Alone) {
+        if (label) label->setActive(false);
+    } else if (place == IconPlace::Left) {
+        // A square at the left end; the label is centred in what is left.
+        side = 0.78f * h;
+        const float used = 0.12f * h + side;
+        anchor = {0, 0.5f};
+        at = {0.12f * h + side / 2, 0};
+        if (label) {
+            auto* lr = label->getComponent<eng::RectTransform>();
+            lr->anchorMin = {0, 0};
+            lr->anchorMax = {1, 1};
+            lr->sizeDelta = {-used, 0};
+            lr->setAnchoredPosition({used / 2, 0});
+        }
+    } else {
+        // The upper part of the face; the label below it.
+        side = 0.5f * std::min(w, h);
+        anchor = {0.5f, 0.5f};
+        at = {0, 0.14f * h};
+        if (label) {
+            auto* lr = label->getComponent<eng::RectTransform>();
+            lr->anchorMin = {0, 0.5f};
+            lr->anchorMax = {1, 0.5f};
+            lr->sizeDelta = {0, 0.24f * h};
+            lr->setAnchoredPosition({0, -0.22f * h});
+        }
+    }
+    eng::GameObject& go = uiElement(world, "Icon", button.transform(), anchor, at, {side, side});
+    auto& image = go.addComponent<eng::Image>();
+    image.sprite = icon;
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    return image;
 }
 
 eng::GameObject& panel(eng::World& world, eng::Transform& parent, const char* name,

@@ -14,6 +14,7 @@ class Image;
 class Text;
 class Transform;
 class World;
+struct Sprite;
 } // namespace eng
 
 namespace content::hud {
@@ -29,6 +30,14 @@ eng::Text& addText(eng::GameObject& go, const std::string& text, int fontSize,
 // A rounded plate with a centred label; the button is on the plate's object.
 eng::Button& addButton(eng::World& world, eng::GameObject& go, const std::string& label,
                        const eng::Color& plate, int fontSize = 34);
+
+// Where a button's icon goes: alone in the middle (its label is dropped), on the left of the
+// label, or above it.
+enum class IconPlace { Alone, Left, Above };
+// Puts `icon` on `button`, a control made by addButton (or any with a "Label" text child),
+// and moves the label aside; `labelSize` > 0 sets the label's font size.
+eng::Image& addIcon(eng::World& world, eng::GameObject& button, const eng::Sprite& icon,
+                    IconPlace place, int labelSize = 0);
 
 // A dark rounded panel centred on `parent`, hidden, with a title at the top. Offers and the
 // level's panels are built on it.

@@ -7,6 +7,7 @@
 #include "content/behaviours/CoolDownRing.h"
 #include "content/behaviours/PanelStats.h"
 #include "content/hud/FlightHud.h"
+#include "content/hud/HudIcons.h"
 #include "content/hud/HudKit.h"
 #include "content/prefabs/PlayerJet.h"
 #include "content/prefabs/Radio.h"
@@ -110,9 +111,10 @@ void addGuidedButton(eng::World& world, eng::Transform& bar, game::LevelHudContr
     press.onDown.addListener([&gui] { gui.FireGMissile(); });
     auto& label = hud::addText(uiElement(world, "Label", go.transform(), {0.5f, 0.5f}, {0, 0},
                                          {140, 60}),
-                               "GUIDED", 28, {1, 1, 1, 1});
+                               "GUIDED", 24, {1, 1, 1, 1});
     label.alignment = eng::TextAnchor::MiddleCenter;
     label.raycastTarget = false;
+    hud::addIcon(world, go, hud::icons::guided(), hud::IconPlace::Above);
     gui.GuidedFire = &press;
 
     eng::GameObject& filler = uiElement(world, "Guided Filler", go.transform(), {0.5f, 0.5f},
@@ -324,6 +326,7 @@ LevelHud buildLevelHud(eng::World& world, PlayerJet& player, float allowance) {
     barRect->sizeDelta.x = 0;
 
     auto& pause = barButton(world, bar.transform(), "Pause", "II", {0.5f, 0.5f}, {-360, 0}, {110, 70});
+    hud::addIcon(world, pause.gameObject(), hud::icons::pause(), hud::IconPlace::Alone);
     pause.onClick.addListener([&gui] { gui.pause(); });
     eng::Transform& r = root.transform();
     gui.PlayerHealth = &addHealthBar(world, r);

@@ -3,6 +3,7 @@
 #include "content/behaviours/HudScale.h"
 #include "content/behaviours/RailFireKeys.h"
 #include "content/hud/FlightHud.h"
+#include "content/hud/HudIcons.h"
 #include "content/hud/HudKit.h"
 #include "content/hud/LevelHud.h"
 #include "content/prefabs/Radio.h"
@@ -41,12 +42,14 @@ eng::GameObject& addTopBar(eng::World& world, eng::GameObject& root, game::gui& 
                            eng::GameObject* crosshairCamera, float allowance) {
     eng::GameObject& bar =
         uiElement(world, "Top Bar", root.transform(), {0.5f, 1}, {0, -60}, {1920, 120});
-    button(world, bar.transform(), "Pause", "II", {0.5f, 0.5f}, {-360, 0}, {110, 70})
-        .onClick.addListener([&gui] { gui.pause(); });
+    eng::Button& pause = button(world, bar.transform(), "Pause", "II", {0.5f, 0.5f}, {-360, 0}, {110, 70});
+    pause.onClick.addListener([&gui] { gui.pause(); });
+    hud::addIcon(world, pause.gameObject(), hud::icons::pause(), hud::IconPlace::Alone);
     auto& view = root.addComponent<game::CameraSwitch>();
     view.CrossHairCam = crosshairCamera;
-    button(world, bar.transform(), "View", "VIEW", {0.5f, 0.5f}, {-130, 0}, {190, 70})
-        .onClick.addListener([&view] { view.CockPitView(); });
+    eng::Button& cockpit = button(world, bar.transform(), "View", "VIEW", {0.5f, 0.5f}, {-130, 0}, {190, 70});
+    cockpit.onClick.addListener([&view] { view.CockPitView(); });
+    hud::addIcon(world, cockpit.gameObject(), hud::icons::view(), hud::IconPlace::Left);
     addCountdown(world, root, bar.transform(), allowance);
     return bar;
 }
@@ -60,8 +63,8 @@ game::FireController& addFireControls(eng::World& world, eng::GameObject& root, 
     eng::Transform& r = root.transform();
     auto& fire = root.addComponent<game::FireController>();
     const FireButtons selectors =
-        addFireButtons(world, r, {"Missile Select", "MSL", 130, {0.95f, 0.55f, 0.15f, 0.8f}},
-                       {"Gun Select", "GUN", 140, {0.55f, 0.6f, 0.68f, 0.8f}});
+        addFireButtons(world, r, {"Missile Select", "MSL", 130, {0.95f, 0.55f, 0.15f, 0.8f}, hud::icons::missile()},
+                       {"Gun Select", "GUN", 140, {0.55f, 0.6f, 0.68f, 0.8f}, hud::icons::gun()});
     for (eng::Button* b : {selectors.upper, selectors.lower})
         b->onClick.addListener([&fire] { fire.change(); });
     fire.Missile = &selectors.upper->gameObject();

@@ -4,6 +4,7 @@
 
 #include "content/behaviours/BaseObjective.h"
 #include "content/behaviours/LowerToGround.h"
+#include "content/hud/ThrottleDial.h"
 #include "content/meshes/Airfield.h"
 #include "content/meshes/MeshBuilder.h"
 #include "content/prefabs/GroundDefences.h"
@@ -197,8 +198,9 @@ void buildRunwayTest(eng::World& world) {
     plan.gameTime = 90;
     plan.start = LevelStart::Runway;
     plan.sky = Sky::dawn();
-    const Level level = buildLevel(world, plan);
+    Level level = buildLevel(world, plan);
     addFinishPoint(world, level.outdoors);
+    addThrottleDial(world, level.hud, *level.player.controller);
 }
 
 void buildScene1d(eng::World& world) {

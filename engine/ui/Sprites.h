@@ -3,12 +3,19 @@
 // (coverage from a signed distance), so images and GUI colour tint them freely. Each is made
 // once and shared.
 
+#include <string>
+
 #include "engine/ui/Sprite.h"
 
 namespace eng {
 
+class VectorPicture;
+
 class Sprites {
 public:
+    // A picture drawn in code, rasterized once at `size` x `size` pixels and kept under `name`
+    // (the same name always gives the same picture).
+    static Sprite picture(const std::string& name, const VectorPicture& picture, int size = 128);
     // A rounded rectangle with slice borders, for panels and buttons of any size.
     static Sprite roundedPanel();
     // The outline of the rounded panel, with the same slice borders: a focus frame.

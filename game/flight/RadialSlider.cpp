@@ -81,10 +81,20 @@ void RadialSlider::onDrag(const eng::PointerEventData& e) { pointer_ = e.positio
 
 void RadialSlider::hid() { show(Hand, false); }
 
-void RadialSlider::setDial(float fill) {
+void RadialSlider::showValue(float value) {
+    place(eng::math::clamp(value, 0.0f, 1.0f) * FullArc);
+    if (auto* label = getComponentInChildren<eng::Text>())
+        label->text = std::to_string(wholeDegrees(angle));
+}
+
+void RadialSlider::place(float fill) {
     angle = fill;
     if (auto* image = getComponent<eng::Image>()) image->setFillAmount(angle);
     RadialSliderValue = angle / FullArc;
+}
+
+void RadialSlider::setDial(float fill) {
+    place(fill);
     char value[32];
     std::snprintf(value, sizeof value, "%g", static_cast<double>(RadialSliderValue.get()));
     eng::log::debug(value);

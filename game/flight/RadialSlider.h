@@ -37,12 +37,16 @@ public:
     // Follows the pointer once per frame while it is over the dial.
     eng::Coroutine TrackPointer();
     void hid();
+    // Puts the dial at `value` (0..1) as a turn of it would, without the log line: for a
+    // throttle moved some other way, so the dial shows where it stands.
+    void showValue(float value);
 
     // The dial position for a point in the dial's rectangle (origin at its centre).
     static float dialAngle(eng::Vec2 local);
 
 private:
     void setDial(float fill);
+    void place(float fill);
 
     eng::CoroutineId tracking_ = 0;
     eng::Vec2 pointer_{0.0f}; // screen position of the pointer over the dial
