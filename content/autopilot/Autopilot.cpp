@@ -8,6 +8,7 @@
 #include "content/autopilot/MissionAutopilot.h"
 #include "content/autopilot/OptionsAutopilot.h"
 #include "content/autopilot/RailAutopilot.h"
+#include "content/autopilot/StrafeAutopilot.h"
 #include "content/autopilot/PauseAutopilot.h"
 #include "content/autopilot/TakeoffAutopilot.h"
 #include "engine/core/World.h"
@@ -20,7 +21,8 @@ constexpr std::array kNames{std::string_view("takeoff"), std::string_view("attac
                             std::string_view("campaign"), std::string_view("rail"),
                             std::string_view("pause"), std::string_view("options"),
                             std::string_view("remap"), std::string_view("graphics"),
-                            std::string_view("graphics-more"), std::string_view("graphics-last")};
+                            std::string_view("graphics-more"), std::string_view("graphics-last"),
+                            std::string_view("strafe")};
 } // namespace
 
 bool autopilotKnown(std::string_view name) {
@@ -40,6 +42,10 @@ bool startAutopilot(eng::World& world, std::string_view name) {
     }
     if (name == "attack") {
         world.createObject("Autopilot").addComponent<AttackAutopilot>();
+        return true;
+    }
+    if (name == "strafe") {
+        world.createObject("Autopilot").addComponent<StrafeAutopilot>();
         return true;
     }
     if (name == "pause") {

@@ -15,6 +15,7 @@
 #include "engine/ui/Sprites.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VectorPicture.h"
+#include "game/flight/EngineController.h"
 #include "game/flight/JetController.h"
 #include "game/flight/RadialSlider.h"
 
@@ -111,7 +112,7 @@ game::RadialSlider& addThrottleDial(eng::World& world, LevelHud& hud, game::JetC
     dial.Knob = &knob;
 
     // First run: how to turn it, and a hand pointing down the arc.
-    eng::GameObject& tut = uiElement(world, "Dial Tutorial", root, {0, 0}, {330, 860}, {520, 60});
+    eng::GameObject& tut = uiElement(world, "Dial Tutorial", root, {0, 0}, {680, 725}, {520, 60});
     tut.addComponent<eng::Image>().color = {0, 0, 0, 0.45f};
     tut.getComponent<eng::Image>()->raycastTarget = false;
     auto& tutText = hud::addText(tut, "Drag down round the dial", 34, {1, 1, 1, 1});
@@ -138,6 +139,10 @@ game::RadialSlider& addThrottleDial(eng::World& world, LevelHud& hud, game::JetC
         r->sizeDelta = {560, 60};
         if (auto* text = hint->getComponent<eng::Text>()) text->text = "Turn the dial to throttle up";
     }
+    // The engine switch sits above the dial, and the dial is the throttle it hides and shows.
+    if (auto* engine = hud.root->getComponent<game::EngineController>()) engine->slider = &plate;
+    if (eng::Transform* engineButton = root.find("Engine"))
+        engineButton->gameObject().getComponent<eng::RectTransform>()->setAnchoredPosition({130, 835});
     return dial;
 }
 

@@ -69,8 +69,9 @@ Turret turret(eng::World& world, const char* name, const TurretMeshes& m, const 
     auto& brain = aim.addComponent<game::Turretfire>();
     auto& launcher = aim.addComponent<game::WeaponLauncher>();
     launcher.TargetTag = {"Player"};
-    launcher.Muzzle = muzzleFlashPrefab();
-    launcher.MuzzleLifeTime = 0.1f;
+    // Big enough to see from the air: a gun firing at a jet a few hundred metres up.
+    launcher.Muzzle = muzzleFlashPrefab(8.0f);
+    launcher.MuzzleLifeTime = 0.12f;
     brain.weapon = &launcher;
 
     auto& rig = root.addComponent<TurretRig>();
@@ -95,7 +96,7 @@ eng::GameObject& placeAAGun(eng::World& world, const Vec3& at, const AAGunOption
     game::WeaponLauncher& gun = *t.launcher;
     gun.WeaponName = "Flak";
     gun.Missile = roundPrefab({.damage = o.roundDamage, .speed = 520, .lifetime = 3,
-                               .tracerWidth = 0.9f, .tracerTime = 0.12f, .flak = true});
+                               .tracerWidth = 3.6f, .tracerTime = 0.3f, .flak = true});
     gun.FireRate = 0.05f;
     gun.NumBullet = 2; // both barrels at once
     gun.Spread = o.spread;

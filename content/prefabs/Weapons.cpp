@@ -221,11 +221,11 @@ eng::GameObject& buildDebris(eng::World& w) {
     return g;
 }
 
-eng::GameObject& buildMuzzleFlash(eng::World& w) {
+eng::GameObject& buildMuzzleFlash(eng::World& w, float size) {
     eng::BuildScope scope(w);
     eng::GameObject& g = w.createObject("MuzzleFlash");
     g.setTag("Particle");
-    burst(g, 6, 4, 0.8f, {1.0f, 0.8f, 0.4f, 1.0f}, 0.08f).blend = eng::BlendMode::Additive;
+    burst(g, 6, 4 * size / 0.8f, size, {1.0f, 0.8f, 0.4f, 1.0f}, 0.08f).blend = eng::BlendMode::Additive;
     return g;
 }
 
@@ -264,6 +264,8 @@ eng::Prefab bombPrefab() { return {"Bomb", buildBomb}; }
 eng::Prefab miniExplosionPrefab() { return {"Mini Explosion", buildMiniExplosion}; }
 eng::Prefab explosionPrefab() { return {"Explosion", buildExplosion}; }
 eng::Prefab debrisPrefab() { return {"Debris", buildDebris}; }
-eng::Prefab muzzleFlashPrefab() { return {"MuzzleFlash", buildMuzzleFlash}; }
+eng::Prefab muzzleFlashPrefab(float size) {
+    return {"MuzzleFlash", [size](eng::World& w) -> eng::GameObject& { return buildMuzzleFlash(w, size); }};
+}
 
 } // namespace content

@@ -56,6 +56,6 @@ eng::Prefab explosionPrefab();
 // One tumbling piece of wreckage.
 eng::Prefab debrisPrefab();
 // The flash at the muzzle of a gun or the tail of a missile leaving its rail.
-eng::Prefab muzzleFlashPrefab();
+eng::Prefab muzzleFlashPrefab(float size = 0.8f);
 
 } // namespace content

@@ -9,8 +9,9 @@
 #include "engine/math/Math.h"
 
 namespace eng {
+class HeightFieldCollider;
 class RigidBody;
-}
+} // namespace eng
 
 namespace game {
 
@@ -36,6 +37,11 @@ public:
     eng::Vec3 positionTarget{0.0f};
     eng::Quat mainRot{1, 0, 0, 0};
     float roll = 0, pitch = 0, yaw = 0; // degrees per step
+    // Terrain ahead: whenever the ground under the next `LookAhead` seconds of the flight path
+    // comes within `GroundClearance` of it, the jet pulls up into a climb, harder the deeper
+    // the path cuts in, and gives the nose back to its pilot once the way is clear. 0: never.
+    float GroundClearance = 70;
+    float LookAhead = 3;
 
     // Steering inputs, eased with the caller's frame step.
     void AxisControl(float x, float y);
@@ -47,7 +53,13 @@ public:
 
 private:
     void steerByControls(eng::RigidBody& body, float h);
-    void steerTowardTarget(eng::RigidBody& body, float h);
+    void steerTowardTarget(eng::RigidBody& body, float h, float shortfall);
+    // How far the path ahead dips below the clearance over the ground (0: clear).
+    float groundShortfall(const eng::RigidBody& body) const;
+    eng::Vec3 climbDirection(eng::Vec3 heading, float shortfall) const;
+    void climbAwayFromGround(eng::RigidBody& body, float shortfall, float h);
+
+    eng::Handle<eng::HeightFieldCollider> ground_;
 };
 
 } // namespace game

@@ -15,12 +15,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiNavigator.h"
 #include "game/flight/Booster1.h"
 #include "game/flight/JetController.h"
+#include "game/flight/RadialSlider.h"
 #include "game/flight/SteeringModeSwitch.h"
 #include "game/mission/gui1.h"
 #include "game/state/Keys.h"
@@ -175,59 +177,127 @@ std::string describe(const ScreenBox& b) {
            ".." + std::to_string(int(b.box.z)) + "," + std::to_string(int(b.box.w)) + ")";
 }
 
-// No word of the HUD is drawn over another, nor over a control it does not belong to.
-// The older rail HUD is built from the same pieces and is checked on the smallest and the
-// widest phone too.
-TEST(FlightHud, NoTextOverlapsAnotherTextOrAControl) {
+// What must stay clear of everything it does not belong to: the drawn words and the buttons'
+// icons; and the controls, by their rectangles.
+struct HudLayout {
+    std::vector<ScreenBox> marks, controls;
+};
+
+HudLayout layoutOf(const eng::World& world) {
+    HudLayout out;
+    for (eng::Text* t : world.findObjectsOfType<eng::Text>())
+        if (t->isActiveAndEnabled())
+            if (auto ink = inkOf(*t)) out.marks.push_back({t->gameObject().name(), *ink, &t->gameObject()});
+    auto boxOf = [](const eng::GameObject& go) {
+        eng::Vec2 k[4];
+        go.getComponent<eng::RectTransform>()->screenCorners(k);
+        return eng::Vec4{k[0].x, k[0].y, k[2].x, k[2].y};
+    };
+    for (eng::Image* i : world.findObjectsOfType<eng::Image>())
+        if (i->isActiveAndEnabled() && i->gameObject().name() == "Icon")
+            out.marks.push_back({"Icon of " + i->transform().parent()->gameObject().name(),
+                                 boxOf(i->gameObject()), &i->gameObject()});
+    auto addControl = [&](eng::Component* control) {
+        const eng::GameObject& go = control->gameObject();
+        if (go.activeInHierarchy()) out.controls.push_back({go.name(), boxOf(go), &go});
+    };
+    for (auto* b : world.findObjectsOfType<eng::Button>()) addControl(b);
+    for (auto* s : world.findObjectsOfType<eng::Slider>()) addControl(s);
+    for (auto* j : world.findObjectsOfType<eng::Joystick>()) addControl(j);
+    for (auto* d : world.findObjectsOfType<game::RadialSlider>()) addControl(d);
+    return out;
+}
+
+// No word or icon of the HUD is drawn over another, nor over a control it does not belong to,
+// on the reference screen, the smallest landscape phone and a wide one.
+TEST(FlightHud, NoTextOrIconOverlapsAnotherOrAControl) {
     struct Case {
         const char* scene;
         int frames;
-        int width = 1280, height = 720;
-    } cases[] = {{"flighttest", 60},        {"combattest", 300},         {"Scene1d", 300},
-                 {"Scene2", 120, 640, 360}, {"Scene2", 120, 2400, 1080}, {"Scene5", 120}};
+        int width, height;
+    } cases[] = {{"flighttest", 60, 1280, 720},  {"combattest", 300, 1280, 720},
+                 {"Scene1d", 300, 1280, 720},    {"Scene1d", 300, 640, 360},
+                 {"Scene1d", 300, 2400, 1080},   {"Scene0d a", 60, 1280, 720},
+                 {"Scene0d a", 60, 640, 360},    {"Scene0d a", 60, 2400, 1080},
+                 // The older rail HUD is built from the same pieces.
+                 {"Scene2", 120, 640, 360},      {"Scene2", 120, 2400, 1080},
+                 {"Scene5", 120, 1280, 720}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.scene) + " " + std::to_string(c.width) + "x" +
-                     std::to_string(c.height));
-        HudLevel level(
-            c.scene, [](eng::World&) {}, c.width, c.height);
+        SCOPED_TRACE(std::string(c.scene) + " " + std::to_string(c.width) + "x" + std::to_string(c.height));
+        HudLevel level(c.scene, [](eng::World&) {}, c.width, c.height);
         level.frames(c.frames);
-        std::vector<ScreenBox> texts, controls;
-        for (eng::Text* t : level.world.findObjectsOfType<eng::Text>())
-            if (t->isActiveAndEnabled())
-                if (auto ink = inkOf(*t)) texts.push_back({t->gameObject().name(), *ink, &t->gameObject()});
-        auto addControl = [&](eng::Component* control) {
-            const eng::GameObject& go = control->gameObject();
-            if (!go.activeInHierarchy()) return;
-            eng::Vec2 k[4];
-            go.getComponent<eng::RectTransform>()->screenCorners(k);
-            controls.push_back({go.name(), {k[0].x, k[0].y, k[2].x, k[2].y}, &go});
-        };
-        for (auto* b : level.world.findObjectsOfType<eng::Button>()) addControl(b);
-        for (auto* s : level.world.findObjectsOfType<eng::Slider>()) addControl(s);
-        for (auto* j : level.world.findObjectsOfType<eng::Joystick>()) addControl(j);
-        ASSERT_GE(texts.size(), 6u);
+        const HudLayout layout = layoutOf(level.world);
+        const std::vector<ScreenBox>& marks = layout.marks;
+        ASSERT_GE(marks.size(), 6u);
 
-        for (std::size_t i = 0; i < texts.size(); ++i) {
-            for (std::size_t j = i + 1; j < texts.size(); ++j)
-                EXPECT_FALSE(overlap(texts[i].box, texts[j].box))
-                    << describe(texts[i]) << " over " << describe(texts[j]);
-            // The control a text labels, if any: controls stacked on that one (a filler over a
-            // button) carry the same label.
+        for (std::size_t i = 0; i < marks.size(); ++i) {
+            for (std::size_t j = i + 1; j < marks.size(); ++j) {
+                // A button's icon and its own label sit side by side, never over each other.
+                EXPECT_FALSE(overlap(marks[i].box, marks[j].box))
+                    << describe(marks[i]) << " over " << describe(marks[j]);
+            }
+            // The control a mark belongs to, if any: controls stacked on that one (a filler
+            // over a button) carry the same mark.
             const ScreenBox* owner = nullptr;
-            for (const ScreenBox& control : controls)
-                if (isAncestor(*control.object, *texts[i].object)) owner = &control;
-            for (const ScreenBox& control : controls) {
-                if (isAncestor(*control.object, *texts[i].object)) continue;
+            for (const ScreenBox& control : layout.controls)
+                if (isAncestor(*control.object, *marks[i].object)) owner = &control;
+            for (const ScreenBox& control : layout.controls) {
+                if (isAncestor(*control.object, *marks[i].object)) continue;
                 if (owner && overlap(owner->box, control.box)) continue;
-                EXPECT_FALSE(overlap(texts[i].box, control.box))
-                    << describe(texts[i]) << " over " << describe(control);
+                EXPECT_FALSE(overlap(marks[i].box, control.box))
+                    << describe(marks[i]) << " over " << describe(control);
             }
         }
     }
 }
 
-// The speed read-out keeps one gap between number and unit at one digit and at four, in a
-// current level and in an older rail level alike.
+// Every button of both jet HUDs that the player works in flight shows its picture, inside the
+// button and big enough to make out on the smallest phone; the ones whose picture says it all
+// carry no words.
+TEST(FlightHud, TheButtonsShowTheirIconsReadablyOnTheSmallestPhone) {
+    struct Case {
+        const char* scene;
+        std::vector<std::string> iconOnly, iconAndLabel;
+    } cases[] = {
+        {"Scene1d",
+         {"Pause", "Missile Fire", "Gun Fire", "Boost"},
+         {"View", "JoyStick Control Button", "Guided Fire"}},
+        {"Scene0d a", {"Pause"}, {"Brake"}},
+        {"Scene2", {"Pause", "Boost", "Gun Select", "Missile Select"}, {"View", "Guided Fire"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        HudLevel level(c.scene, [](eng::World&) {}, 640, 360);
+        level.frames(2);
+        auto check = [&](const std::string& name, bool labelled) {
+            SCOPED_TRACE(name);
+            eng::GameObject* button = nullptr;
+            for (eng::Button* b : level.world.findObjectsOfType<eng::Button>())
+                if (b->gameObject().name() == name) button = &b->gameObject();
+            ASSERT_NE(button, nullptr);
+            eng::Transform* icon = button->transform().find("Icon");
+            ASSERT_NE(icon, nullptr);
+            auto* image = icon->gameObject().getComponent<eng::Image>();
+            EXPECT_TRUE(image->sprite);
+            eng::Vec2 b[4], i[4];
+            button->getComponent<eng::RectTransform>()->screenCorners(b);
+            icon->gameObject().getComponent<eng::RectTransform>()->screenCorners(i);
+            EXPECT_GE(i[0].x, b[0].x - 0.5f);
+            EXPECT_GE(i[0].y, b[0].y - 0.5f);
+            EXPECT_LE(i[2].x, b[2].x + 0.5f);
+            EXPECT_LE(i[2].y, b[2].y + 0.5f);
+            EXPECT_GE(std::min(i[2].x - i[0].x, i[2].y - i[0].y), 14.0f) << "pixels on a 640x360 screen";
+            eng::Transform* label = button->transform().find("Label");
+            const bool words = label && label->gameObject().activeSelf() &&
+                               !label->gameObject().getComponent<eng::Text>()->text.empty();
+            EXPECT_EQ(words, labelled);
+        };
+        for (const std::string& name : c.iconOnly) check(name, false);
+        for (const std::string& name : c.iconAndLabel) check(name, true);
+    }
+}
+
+// The speed read-out keeps one gap between number and unit at one digit and at four.
 TEST(FlightHud, TheSpeedReadOutKeepsTheSameGapAtAnyNumberOfDigits) {
     for (const char* scene : {"combattest", "Scene2"}) {
         SCOPED_TRACE(scene);

@@ -1,11 +1,13 @@
 #include "game/combat/FlightSystem.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
+#include "engine/physics/HeightFieldCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
@@ -160,6 +162,59 @@ TEST(FlightSystem, AutopilotWithoutFollowingKeepsTheAttitude) {
     f.steps(100);
     EXPECT_NEAR(f.jet->transform().eulerAngles().y, 45, 0.01f);
     EXPECT_GT(glm::dot(glm::normalize(f.body->velocity()), f.forward()), 0.999f);
+}
+
+// A valley floor at 300 with a ridge up to 520 across the jet's way, from z 600 to 900.
+eng::HeightFieldCollider& addRidge(eng::World& world) {
+    eng::BuildScope scope(world);
+    eng::GameObject& ground = world.createObject("ground");
+    auto& field = ground.addComponent<eng::HeightFieldCollider>();
+    field.width = 9;
+    field.depth = 51;
+    field.cellSize = 100;
+    field.origin = {-400, 0, -500};
+    for (int z = 0; z < field.depth; ++z) {
+        const float worldZ = -500.0f + 100.0f * static_cast<float>(z);
+        const float h = worldZ >= 600 && worldZ <= 900 ? 520.0f : 300.0f;
+        for (int x = 0; x < field.width; ++x) field.heights.push_back(h);
+    }
+    return field;
+}
+
+// A jet flying level at 500 or chasing a point low beyond the ridge pulls up over it and
+// keeps its margin; with the look-out off it flies into the ridge.
+TEST(FlightSystem, AJetPullsUpOverTheGroundAhead) {
+    struct Case {
+        const char* name;
+        bool autopilot;
+        float clearance;
+    } cases[] = {{"level flight", false, 70},  {"chasing a low point", true, 70},
+                 {"level flight, look-out off", false, 0}, {"chasing, look-out off", true, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FlightFixture f;
+        const eng::HeightFieldCollider& field = addRidge(f.world);
+        f.flight->GroundClearance = c.clearance;
+        f.flight->MoveSpeed = 50;
+        if (c.autopilot) {
+            f.flight->AutoPilot = f.flight->FollowTarget = true;
+            f.flight->RotationSpeed = 2.2f;
+            f.flight->PositionTarget = f.flight->positionTarget = {0, 330, 3500};
+        }
+        float lowest = 1e9f;
+        for (int i = 0; i < 1000; ++i) {
+            f.steps(1);
+            const Vec3 p = f.jet->transform().position();
+            float ground = 0;
+            if (field.heightAt(p.x, p.z, ground)) lowest = std::min(lowest, p.y - ground);
+        }
+        if (c.clearance > 0) {
+            EXPECT_GT(lowest, 25.0f);
+            EXPECT_GT(f.jet->transform().position().z, 1200.0f) << "it went on past the ridge";
+        } else {
+            EXPECT_LT(lowest, 5.0f);
+        }
+    }
 }
 
 } // namespace
