@@ -78,7 +78,7 @@ game::RadialSlider& addThrottleDial(eng::World& world, LevelHud& hud, game::JetC
     eng::Transform& root = hud.root->transform();
     if (hud.throttle) hud.throttle->gameObject().setActive(false);
 
-    eng::GameObject& plate = uiElement(world, "Throttle Dial", root, {0, 0}, {230, 640}, {300, 300});
+    eng::GameObject& plate = uiElement(world, "Throttle Dial", root, {0, 0}, {230, 625}, {300, 300});
     auto& back = plate.addComponent<eng::Image>();
     back.sprite = eng::Sprites::circle();
     back.color = {0, 0, 0, 0.35f};
@@ -142,7 +142,7 @@ game::RadialSlider& addThrottleDial(eng::World& world, LevelHud& hud, game::JetC
     // The engine switch sits above the dial, and the dial is the throttle it hides and shows.
     if (auto* engine = hud.root->getComponent<game::EngineController>()) engine->slider = &plate;
     if (eng::Transform* engineButton = root.find("Engine"))
-        engineButton->gameObject().getComponent<eng::RectTransform>()->setAnchoredPosition({130, 835});
+        engineButton->gameObject().getComponent<eng::RectTransform>()->setAnchoredPosition({130, 815});
     return dial;
 }
 
