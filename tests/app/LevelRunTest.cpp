@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LevelCase{"RunwayTest", "Scene0d a", 1600, 2, "star1", 0},
                       LevelCase{"BorderRun", "Scene1d", 1200, 3, "star1", 1500 + 1000},
                       LevelCase{"EnemyBase", "Scene4d", 3000, {}, nullptr, 7500},
-                      LevelCase{"TwoRaiders", "Scene6d", 5400, {}, nullptr, 15000 + 2000}),
+                      LevelCase{"TwoRaiders", "Scene6d", 7800, {}, nullptr, 15000 + 2000}),
     [](const ::testing::TestParamInfo<LevelCase>& p) { return std::string(p.param.name); });
 
 // Each level twice on one seed: everything the report shows (the jet's position, speed and
