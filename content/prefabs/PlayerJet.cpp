@@ -75,10 +75,10 @@ eng::GameObject& addCamera(eng::World& world, eng::Transform& parent, const char
     return go;
 }
 
-// The rail jet steers its attitude and control surfaces; the rig does the flying.
-game::JetController1& addRailController(eng::GameObject& root, eng::GameObject& model,
-                                        eng::Animator& roll) {
-    auto& jet = root.addComponent<game::JetController1>();
+// Either jet controller moves the same parts of the model: the roll animator, the stabilisers,
+// the ailerons and the rudder (or a twin tail's two).
+template <class Controller>
+void wireControlSurfaces(Controller& jet, eng::GameObject& model, eng::Animator& roll) {
     jet.F16 = &roll;
     jet.stablizers = part(model, "Stabilizer_L");
     jet.stablizers1 = part(model, "Stabilizer_R");
@@ -86,6 +86,13 @@ game::JetController1& addRailController(eng::GameObject& root, eng::GameObject& 
     jet.RightAlliron = part(model, "Aileron_R");
     jet.Radr = part(model, "Rudder_L") ? part(model, "Rudder_L") : part(model, "Rudder");
     jet.Radr2 = part(model, "Rudder_R");
+}
+
+// The rail jet steers its attitude and control surfaces; the rig does the flying.
+game::JetController1& addRailController(eng::GameObject& root, eng::GameObject& model,
+                                        eng::Animator& roll) {
+    auto& jet = root.addComponent<game::JetController1>();
+    wireControlSurfaces(jet, model, roll);
     for (const char* leg : {"Gear_Front", "Gear_L", "Gear_R"})
         if (eng::GameObject* g = part(model, leg)) g->setActive(false);
     return jet;
@@ -160,13 +167,7 @@ PlayerJet buildPlayerJet(eng::World& world, int variant, const PlayerWeaponTempl
         return out;
     }
     auto& jet = root.addComponent<game::JetController>();
-    jet.F16 = &roll;
-    jet.stablizers = part(model, "Stabilizer_L");
-    jet.stablizers1 = part(model, "Stabilizer_R");
-    jet.LeftAlliron = part(model, "Aileron_L");
-    jet.RightAlliron = part(model, "Aileron_R");
-    jet.Radr = part(model, "Rudder_L") ? part(model, "Rudder_L") : part(model, "Rudder");
-    jet.Radr2 = part(model, "Rudder_R");
+    wireControlSurfaces(jet, model, roll);
     jet.Ftire = front;
     jet.Ltire = left;
     jet.Rtire = right;

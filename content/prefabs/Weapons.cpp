@@ -162,14 +162,28 @@ eng::GameObject& buildBomb(eng::World& w) {
     return g;
 }
 
+// A bright additive flash with a puff of smoke after it, on a new object tagged "Particle".
+struct Puff {
+    int count;
+    float speed, size;
+    eng::Color colour;
+    float life;
+};
+// Built inside the caller's build scope.
+eng::GameObject& fireAndSmoke(eng::World& w, const char* name, const Puff& fire, const Puff& smoke) {
+    eng::GameObject& g = w.createObject(name);
+    g.setTag("Particle");
+    burst(g, fire.count, fire.speed, fire.size, fire.colour, fire.life).blend = eng::BlendMode::Additive;
+    eng::GameObject& s = w.createObject("Smoke", &g.transform());
+    s.setTag("Particle");
+    burst(s, smoke.count, smoke.speed, smoke.size, smoke.colour, smoke.life).blend = eng::BlendMode::Alpha;
+    return g;
+}
+
 eng::GameObject& buildMiniExplosion(eng::World& w) {
     eng::BuildScope scope(w);
-    eng::GameObject& g = w.createObject("Mini Explosion");
-    g.setTag("Particle");
-    burst(g, 24, 12, 3, {1.0f, 0.65f, 0.2f, 1.0f}, 0.6f).blend = eng::BlendMode::Additive;
-    eng::GameObject& smoke = w.createObject("Smoke", &g.transform());
-    smoke.setTag("Particle");
-    burst(smoke, 12, 4, 5, {0.3f, 0.28f, 0.25f, 0.8f}, 0.9f).blend = eng::BlendMode::Alpha;
+    eng::GameObject& g = fireAndSmoke(w, "Mini Explosion", {24, 12, 3, {1.0f, 0.65f, 0.2f, 1.0f}, 0.6f},
+                                      {12, 4, 5, {0.3f, 0.28f, 0.25f, 0.8f}, 0.9f});
     auto& blast = g.addComponent<game::Explosion>();
     blast.Force = 500;
     blast.Radius = 10;
@@ -179,23 +193,14 @@ eng::GameObject& buildMiniExplosion(eng::World& w) {
 
 eng::GameObject& buildFlakBurst(eng::World& w) {
     eng::BuildScope scope(w);
-    eng::GameObject& g = w.createObject("Flak");
-    g.setTag("Particle");
-    burst(g, 6, 6, 3, {1.0f, 0.7f, 0.3f, 1.0f}, 0.25f).blend = eng::BlendMode::Additive;
-    eng::GameObject& smoke = w.createObject("Smoke", &g.transform());
-    smoke.setTag("Particle");
-    burst(smoke, 10, 3, 6, {0.16f, 0.15f, 0.15f, 0.85f}, 2.2f).blend = eng::BlendMode::Alpha;
-    return g;
+    return fireAndSmoke(w, "Flak", {6, 6, 3, {1.0f, 0.7f, 0.3f, 1.0f}, 0.25f},
+                        {10, 3, 6, {0.16f, 0.15f, 0.15f, 0.85f}, 2.2f});
 }
 
 eng::GameObject& buildExplosion(eng::World& w) {
     eng::BuildScope scope(w);
-    eng::GameObject& g = w.createObject("Explosion");
-    g.setTag("Particle");
-    burst(g, 40, 18, 4, {1.0f, 0.6f, 0.15f, 1.0f}, 0.8f).blend = eng::BlendMode::Additive;
-    eng::GameObject& smoke = w.createObject("Smoke", &g.transform());
-    smoke.setTag("Particle");
-    burst(smoke, 25, 6, 6, {0.25f, 0.24f, 0.23f, 0.8f}, 2.5f).blend = eng::BlendMode::Alpha;
+    eng::GameObject& g = fireAndSmoke(w, "Explosion", {40, 18, 4, {1.0f, 0.6f, 0.15f, 1.0f}, 0.8f},
+                                      {25, 6, 6, {0.25f, 0.24f, 0.23f, 0.8f}, 2.5f});
     auto& blast = g.addComponent<game::Explosion>();
     blast.Force = 800;
     blast.Radius = 15;
