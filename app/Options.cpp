@@ -147,8 +147,9 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv, std::ostre
             o.gl = *api;
         },
         "The kind of OpenGL to draw with: desktop (OpenGL 3.3 core, the default) or es "
-        "(OpenGL ES 3.0, as on phones)")
-        ->type_name("API");
+        "(OpenGL ES 3.0, as on phones, and the default of an Android build)")
+        ->type_name("API")
+        ->excludes(headless);
     cli.add_option_function<std::string>(
         "--data-dir",
         [&o](const std::string& v) { o.dataDir = nameValue("--data-dir", v, "a directory"); },

@@ -35,7 +35,7 @@ struct Options {
     // --render-scale: the 3D scene's share of the window's resolution; 0 chooses automatically.
     std::optional<float> renderScale;
     std::string dataDir; // empty: the default data directory
-    eng::GlApi gl = eng::GlApi::Desktop; // --gl: the kind of OpenGL the window asks for
+    eng::GlApi gl = eng::kDefaultGlApi; // --gl: the kind of OpenGL the window asks for
     bool listScenes = false;
     bool report = false;
     bool verbose = false;

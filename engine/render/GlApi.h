@@ -10,6 +10,13 @@ namespace eng {
 
 enum class GlApi { Desktop, Es };
 
+// What a build draws with unless told otherwise: phones have only ES.
+#if defined(__ANDROID__)
+inline constexpr GlApi kDefaultGlApi = GlApi::Es;
+#else
+inline constexpr GlApi kDefaultGlApi = GlApi::Desktop;
+#endif
+
 // "desktop" or "es", as the command line spells them.
 std::optional<GlApi> parseGlApi(std::string_view name);
 

@@ -55,6 +55,16 @@ float JetController::throttle() const {
     return slider ? slider->normalizedValue() : 0.0f;
 }
 
+void JetController::onEnable() {
+    for (auto* source : gameObject().getComponents<eng::AudioSource>())
+        if (source != LandingGearSound.get()) source->unPause();
+}
+
+void JetController::onDisable() {
+    for (auto* source : gameObject().getComponents<eng::AudioSource>())
+        if (source != LandingGearSound.get()) source->pause();
+}
+
 void JetController::start() {
     tiltControl = settings().getInt(TiltControlOnPrefKey, 1) == 1;
     loadOptions();

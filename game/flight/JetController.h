@@ -55,6 +55,10 @@ public:
     void start() override;
     void update() override;
     void lateUpdate() override;
+    // The engine's hum stops with the controller (engine switched off) and picks up again
+    // where it was when the controller runs again.
+    void onEnable() override;
+    void onDisable() override;
     void onDestroy() override;
     void onTriggerEnter(eng::Collider& other) override;
 

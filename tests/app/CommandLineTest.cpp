@@ -79,6 +79,7 @@ TEST(CommandLine, BadInputNamesTheCulpritExitsTwoAndWritesNothing) {
         {"--headless --render-scale half", "half"},
         {"--headless --gl gles", "gles"},
         {"--headless --gl ''", "--gl"},
+        {"--headless --gl es", "--gl"}, // nothing is drawn, so it would be ignored
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args);

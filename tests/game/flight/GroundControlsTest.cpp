@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "JetFixture.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "game/flight/EngineController.h"
 #include "game/flight/brakeLanding.h"
 
@@ -79,8 +81,14 @@ TEST(EngineController, SwitchesThrottleBrakeExhaustTrailsAndTheJetTogether) {
         engine->jc = f.jet;
         parts.push_back(&f.throttle->gameObject());
         for (auto* p : parts) p->setActive(false); // the scene starts with the engine off
-        f.jet->setEnabled(false);
     }
+    // The engine's hum, playing as the level opens, then the engine is off.
+    auto& hum = f.jet->gameObject().addComponent<AudioSource>();
+    hum.setClip(std::make_shared<AudioClip>("hum", 1, 8000, std::vector<float>(800, 0.1f)));
+    hum.loop = true;
+    hum.play();
+    f.jet->setEnabled(false);
+    EXPECT_FALSE(hum.isPlaying());
     f.throttle->setValue(1);
     f.run(0.1);
 
@@ -89,6 +97,7 @@ TEST(EngineController, SwitchesThrottleBrakeExhaustTrailsAndTheJetTogether) {
         engine->Engine();
         for (auto* p : parts) EXPECT_EQ(p->activeSelf(), on) << p->name();
         EXPECT_EQ(f.jet->enabled(), on);
+        EXPECT_EQ(hum.isPlaying(), on);
         const Vec3 before = f.position();
         f.run(2);
         EXPECT_EQ(f.position() != before, on); // off: the jet stands still
