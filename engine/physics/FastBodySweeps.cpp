@@ -100,8 +100,18 @@ struct FastBodySweeps::FirstHit : btCollisionWorld::ClosestConvexResultCallback 
         const auto* terrain =
             a && a->colliders.size() == 1 ? dynamic_cast<HeightFieldCollider*>(a->colliders[0])
                                           : nullptr;
-        return !terrain || terrain->mayReach(toVec(m_convexFromWorld), toVec(m_convexToWorld),
-                                             sweepRadius);
+        if (!terrain) return true;
+        // The shape sits where Bullet keeps it: the object's pose, then the grid's offset in
+        // the object's scaled space. Thousands of sweeps a step make the object's own matrix
+        // too dear to invert each time.
+        if (a->poseObject != &terrain->gameObject() || a->parts.size() != 1)
+            return terrain->mayReach(toVec(m_convexFromWorld), toVec(m_convexToWorld), sweepRadius);
+        const Vec3 scale = terrain->transform().lossyScale();
+        if (scale.x == 0 || scale.y == 0 || scale.z == 0) return true;
+        const btTransform& at = other.getWorldTransform();
+        const Vec3 offset = a->parts[0].offset;
+        auto local = [&](const btVector3& p) { return (toVec(at.invXform(p)) + offset) / scale; };
+        return terrain->mayReachLocal(local(m_convexFromWorld), local(m_convexToWorld), sweepRadius);
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {

@@ -34,11 +34,14 @@ bool HeightFieldCollider::heightAt(float x, float z, float& height) const {
 }
 
 bool HeightFieldCollider::mayReach(const Vec3& from, const Vec3& to, float radius) const {
+    return mayReachLocal(transform().inverseTransformPoint(from),
+                         transform().inverseTransformPoint(to), radius);
+}
+
+bool HeightFieldCollider::mayReachLocal(const Vec3& a, const Vec3& b, float radius) const {
     if (width < 2 || depth < 2 || heights.size() != static_cast<std::size_t>(width) * depth ||
         !(cellSize > 0))
         return true;
-    const Vec3 a = transform().inverseTransformPoint(from);
-    const Vec3 b = transform().inverseTransformPoint(to);
     const Vec3 scale = glm::abs(transform().lossyScale());
     const float smallest = std::min({scale.x, scale.y, scale.z});
     if (!(smallest > 0)) return true;

@@ -26,6 +26,8 @@ public:
     // down to the surface: false when it stays above every sample under its path (a cheap
     // test that spares projectiles high over the ground the exact one).
     bool mayReach(const Vec3& from, const Vec3& to, float radius) const;
+    // The same test for points already in the object's space.
+    bool mayReachLocal(const Vec3& from, const Vec3& to, float radius) const;
 
     BuiltShape buildShape(const Vec3& lossyScale) const override;
 };
