@@ -85,4 +85,8 @@ eng::AudioClipPtr radioClip(std::string_view clipName) {
     return it->second;
 }
 
+void dropRadioClips() {
+    radio().clips.clear();
+}
+
 } // namespace content

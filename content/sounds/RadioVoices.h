@@ -20,5 +20,8 @@ std::string radioLine(std::string_view clipName);
 // The spoken call, loaded once; null (with one error line) when its file is missing or bad,
 // and null for a name that is not a call of the table.
 eng::AudioClipPtr radioClip(std::string_view clipName);
+// Forgets the loaded calls (memory is short): a call asked for again is read from its file
+// again, and a source playing one keeps its own until it lets go.
+void dropRadioClips();
 
 } // namespace content

@@ -85,6 +85,10 @@ void Audio::openDevice(const AudioOptions& options) {
 // Opens and starts the device; returns why not, or empty.
 std::string Audio::tryOpenDevice(const AudioOptions& options) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SDL_GetError();
+    // Audio stays initialised even when no device opens: shutting it down waits for the sound
+    // library's device-watching thread to wake (up to a tenth of a second), which would hold up
+    // the first frame. It is shut down with the game instead.
+    ownsSdlAudio_ = true;
     SDL_AudioSpec want{};
     SDL_AudioSpec have{};
     want.freq = options.sampleRate;
@@ -96,12 +100,7 @@ std::string Audio::tryOpenDevice(const AudioOptions& options) {
     device_ =
         SDL_OpenAudioDevice(nullptr, 0, &want, &have,
                             SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
-    if (!device_) {
-        std::string why = std::string("cannot open an audio device (") + SDL_GetError() + ")";
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return why;
-    }
-    ownsSdlAudio_ = true;
+    if (!device_) return std::string("cannot open an audio device (") + SDL_GetError() + ")";
     // The device may run at another rate; nothing plays yet, so the mixer simply follows.
     mixer_ = Mixer(have.freq, options.maxVoices);
     SDL_PauseAudioDevice(device_, 0);

@@ -9,6 +9,7 @@
 #include "engine/core/ContentDirectory.h"
 #include "engine/core/Log.h"
 #include "engine/ui/FontCheck.h"
+#include "engine/ui/TextLayout.h"
 
 // The rasteriser stays private to this file so no other user of it can clash at link time.
 #pragma GCC diagnostic push
@@ -65,19 +66,38 @@ constexpr int kMaxAtlasSide = 4096;
 // Checked at load: a font that bakes at this size is one the game can draw.
 constexpr int kProbePixelSize = 16;
 
+// Sizes from this one up are baked with only the glyphs drawn at them (titles): all of
+// Latin-1 at 190 px would take a 4096 x 1024 map and a good part of a software-rendered
+// first frame.
+constexpr int kPartialFromPixelSize = 48;
+
+// Whether a code point is among those baked: printable ASCII, Latin-1 and the extras.
+bool baked(std::uint32_t c) {
+    return (c >= 32 && c < 127) || (c >= 160 && c < 256) ||
+           std::find(kExtras.begin(), kExtras.end(), static_cast<int>(c)) != kExtras.end();
+}
+
 // The baked ranges of one size: their packed glyphs, and the code points they stand for.
 struct Ranges {
     std::vector<int> codepoints;
     std::vector<stbtt_packedchar> packed;
     std::vector<stbtt_pack_range> ranges;
 
+    // Every baked code point: printable ASCII, Latin-1 and the extras, three ranges.
     explicit Ranges(float size) {
         for (int c = 32; c < 127; ++c) codepoints.push_back(c);
         for (int c = 160; c < 256; ++c) codepoints.push_back(c);
         codepoints.insert(codepoints.end(), kExtras.begin(), kExtras.end());
+        split(size, {95, 96, static_cast<int>(kExtras.size())});
+    }
+    // Only these code points, as one range.
+    Ranges(float size, std::vector<int> some) : codepoints(std::move(some)) {
+        split(size, {static_cast<int>(codepoints.size())});
+    }
+
+private:
+    void split(float size, std::initializer_list<int> counts) {
         packed.resize(codepoints.size());
-        // Printable ASCII, Latin-1 and the extras: three ranges over the two arrays.
-        const int counts[] = {95, 96, static_cast<int>(kExtras.size())};
         std::size_t at = 0;
         for (int n : counts) {
             stbtt_pack_range r{};
@@ -121,16 +141,13 @@ bool packInto(const unsigned char* data, Ranges& r, int w, int h, std::vector<un
     return ok;
 }
 
-TexturePtr coverageTexture(int pixelSize, int w, int h, const std::vector<unsigned char>& alpha) {
+TexturePtr coverageTexture(int pixelSize, int w, int h, std::vector<unsigned char> alpha) {
     auto tex = std::make_shared<Texture>();
     tex->name = "font" + std::to_string(pixelSize);
     tex->width = w;
     tex->height = h;
-    tex->rgba.resize(alpha.size() * 4);
-    for (std::size_t i = 0; i < alpha.size(); ++i) {
-        tex->rgba[i * 4 + 0] = tex->rgba[i * 4 + 1] = tex->rgba[i * 4 + 2] = 255;
-        tex->rgba[i * 4 + 3] = alpha[i];
-    }
+    tex->format = TextureFormat::Coverage;
+    tex->rgba = std::move(alpha);
     return tex;
 }
 
@@ -179,7 +196,7 @@ std::unique_ptr<Font> Font::fromBytes(std::vector<unsigned char> data, std::stri
     why = checkFontGlyphs(data, glyphs);
     if (!why.empty()) return nullptr;
     std::unique_ptr<Font> font(new Font(std::move(data), std::move(name)));
-    auto probe = font->bake(kProbePixelSize, why);
+    auto probe = font->bake(kProbePixelSize, nullptr, why);
     if (!probe) return nullptr;
     font->atlases_[kProbePixelSize] = std::move(probe);
     return font;
@@ -188,26 +205,67 @@ std::unique_ptr<Font> Font::fromBytes(std::vector<unsigned char> data, std::stri
 const FontAtlas& Font::atlas(int pixelSize) {
     pixelSize = std::clamp(pixelSize, 1, MaxPixelSize);
     auto& slot = atlases_[pixelSize];
-    if (!slot) {
+    if (!slot || !slot->complete) {
         std::string why;
-        slot = bake(pixelSize, why);
-        if (!slot) {
-            log::error("cannot bake font " + name_ + " at " + std::to_string(pixelSize) +
-                       " px: " + why);
-            slot = std::make_unique<FontAtlas>();
-            slot->pixelSize = pixelSize;
-        }
+        std::unique_ptr<FontAtlas> fresh = bake(pixelSize, nullptr, why);
+        if (!fresh) fresh = failedAtlas(pixelSize, why);
+        keep(slot, std::move(fresh));
     }
     return *slot;
 }
 
-std::unique_ptr<FontAtlas> Font::bake(int pixelSize, std::string& why) const {
+const FontAtlas& Font::atlas(int pixelSize, std::string_view text) {
+    pixelSize = std::clamp(pixelSize, 1, MaxPixelSize);
+    if (pixelSize < kPartialFromPixelSize) return atlas(pixelSize);
+    auto& slot = atlases_[pixelSize];
+    if (slot && slot->complete) return *slot;
+    // What the atlas lacks of the text; the space and '?' (which stands in for code points
+    // never baked) always come with it.
+    std::vector<int> wanted;
+    for (std::uint32_t c : decodeUtf8(text))
+        if (baked(c) && (!slot || !slot->glyphs.contains(c))) wanted.push_back(static_cast<int>(c));
+    if (slot && wanted.empty()) return *slot;
+    if (slot)
+        for (const auto& kv : slot->glyphs) wanted.push_back(static_cast<int>(kv.first));
+    wanted.push_back(' ');
+    wanted.push_back('?');
+    std::sort(wanted.begin(), wanted.end());
+    wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
+    std::string why;
+    std::unique_ptr<FontAtlas> fresh = bake(pixelSize, &wanted, why);
+    if (!fresh) fresh = failedAtlas(pixelSize, why);
+    keep(slot, std::move(fresh));
+    return *slot;
+}
+
+// An atlas baked again is updated in place, so the atlas a caller already holds stays the one
+// in use; its map is a new texture, and what was drawn this frame from the old one still
+// finds its glyphs there.
+void Font::keep(std::unique_ptr<FontAtlas>& slot, std::unique_ptr<FontAtlas> fresh) {
+    if (slot) *slot = std::move(*fresh);
+    else slot = std::move(fresh);
+}
+
+std::unique_ptr<FontAtlas> Font::failedAtlas(int pixelSize, const std::string& why) const {
+    log::error("cannot bake font " + name_ + " at " + std::to_string(pixelSize) + " px: " + why);
+    auto empty = std::make_unique<FontAtlas>();
+    empty->pixelSize = pixelSize;
+    return empty;
+}
+
+void Font::dropAtlases() {
+    std::erase_if(atlases_, [](const auto& kv) { return kv.first != kProbePixelSize; });
+}
+
+std::unique_ptr<FontAtlas> Font::bake(int pixelSize, const std::vector<int>* only,
+                                      std::string& why) const {
     stbtt_fontinfo info;
     stbtt_InitFont(&info, data_.data(), 0);
     const float size = static_cast<float>(pixelSize);
     const float scale = stbtt_ScaleForMappingEmToPixels(&info, size);
     auto atlas = std::make_unique<FontAtlas>();
     atlas->pixelSize = pixelSize;
+    atlas->complete = only == nullptr;
     int ascent = 0, descent = 0, gap = 0;
     stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
     atlas->ascent = static_cast<float>(ascent) * scale;
@@ -215,7 +273,7 @@ std::unique_ptr<FontAtlas> Font::bake(int pixelSize, std::string& why) const {
     atlas->lineGap = static_cast<float>(gap) * scale;
 
     // Start small and grow until everything fits.
-    Ranges ranges(size);
+    Ranges ranges = only ? Ranges(size, *only) : Ranges(size);
     int w = 256, h = 256;
     std::vector<unsigned char> alpha;
     while (!packInto(data_.data(), ranges, w, h, alpha)) {
@@ -225,7 +283,7 @@ std::unique_ptr<FontAtlas> Font::bake(int pixelSize, std::string& why) const {
         }
         (w <= h ? w : h) *= 2;
     }
-    atlas->texture = coverageTexture(pixelSize, w, h, alpha);
+    atlas->texture = coverageTexture(pixelSize, w, h, std::move(alpha));
 
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
     for (std::size_t i = 0; i < ranges.codepoints.size(); ++i) {

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -31,6 +32,8 @@ public:
     float lineGap = 0;
     TexturePtr texture;
     std::unordered_map<std::uint32_t, Glyph> glyphs;
+    // False for a large size baked with only the glyphs asked for so far (see Font::atlas).
+    bool complete = true;
 
     float lineHeight() const { return ascent + descent + lineGap; }
     // The glyph of a code point, or of '?' when the font lacks it.
@@ -54,14 +57,25 @@ public:
     static std::unique_ptr<Font> fromBytes(std::vector<unsigned char> data, std::string name,
                                            std::string& why);
 
-    // The atlas for a size in pixels (clamped to 1..MaxPixelSize), baked on first use. A size
-    // that cannot be baked gives an empty atlas (no glyphs) and one error line.
+    // The atlas for a size in pixels (clamped to 1..MaxPixelSize) with every glyph baked, on
+    // first use. A size that cannot be baked gives an empty atlas (no glyphs) and one error line.
     const FontAtlas& atlas(int pixelSize);
+    // The atlas for a size with at least the glyphs of `text` (UTF-8). Large sizes hold only
+    // the glyphs asked for so far and are baked again, as a new texture, when a text needs
+    // more; the atlas object stays the same.
+    const FontAtlas& atlas(int pixelSize, std::string_view text);
+    // Forgets every atlas but the small one checked at load (memory is short); each comes back
+    // when it is next drawn.
+    void dropAtlases();
 
 private:
     Font(std::vector<unsigned char> data, std::string name)
         : data_(std::move(data)), name_(std::move(name)) {}
-    std::unique_ptr<FontAtlas> bake(int pixelSize, std::string& why) const;
+    // Every baked code point, or only those listed.
+    std::unique_ptr<FontAtlas> bake(int pixelSize, const std::vector<int>* only,
+                                    std::string& why) const;
+    std::unique_ptr<FontAtlas> failedAtlas(int pixelSize, const std::string& why) const;
+    static void keep(std::unique_ptr<FontAtlas>& slot, std::unique_ptr<FontAtlas> fresh);
     std::vector<unsigned char> data_;
     std::string name_;
     std::map<int, std::unique_ptr<FontAtlas>> atlases_;

@@ -60,7 +60,7 @@ void drawText(UiSystem& s, const Vec4& r, std::string_view text, const GuiStyle&
     Font* font = Font::get(st.fontStyle);
     if (!font || text.empty()) return;
     const FontAtlas& atlas =
-        font->atlas(st.fontSize > 0 ? st.fontSize : GuiStyle::DefaultFontSize);
+        font->atlas(st.fontSize > 0 ? st.fontSize : GuiStyle::DefaultFontSize, text);
     const Vec4 c = contentRect(r, st);
     TextLayoutOptions o;
     o.box = {c.z, c.w};

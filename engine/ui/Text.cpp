@@ -17,7 +17,7 @@ void Text::populate(UiPainter& p, const Vec4& r) const {
     const float s = p.pixelScale();
     Font* font = Font::get(fontStyle);
     if (!font || s <= 0) return;
-    const FontAtlas& atlas = font->atlas(bakedSize(fontSize, s));
+    const FontAtlas& atlas = font->atlas(bakedSize(fontSize, s), text);
     // Beyond the largest baked size the atlas is stretched a little rather than failing.
     const float k = static_cast<float>(fontSize) * s / static_cast<float>(atlas.pixelSize);
     TextLayoutOptions o;

@@ -71,6 +71,53 @@ TEST(Font, AGlyphWiderThanTheAtlasGrowsItRatherThanSpillingOut) {
     EXPECT_NEAR(atlas.glyphs.at('W').box.z - atlas.glyphs.at('W').box.x, 30000 * 16 / 1000.0f, 2);
 }
 
+// A title size holds only the glyphs drawn at it: more come as texts ask for them, in the same
+// atlas object, on a new texture, each glyph shaped as in a complete bake of that size.
+TEST(Font, LargeSizesBakeOnlyTheGlyphsTextsAskFor) {
+    std::string why;
+    auto font = load(fontFile("Tiny.ttf"), why);
+    auto complete = load(fontFile("Tiny.ttf"), why);
+    ASSERT_NE(font, nullptr) << why;
+    const FontAtlas& title = font->atlas(100, "AB");
+    EXPECT_FALSE(title.complete);
+    EXPECT_EQ(title.glyphs.size(), 4u); // A, B, the space and '?'
+    EXPECT_FALSE(title.glyphs.contains('C'));
+    const TexturePtr first = title.texture;
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->format, TextureFormat::Coverage);
+    EXPECT_EQ(first->rgba.size(), static_cast<std::size_t>(first->width * first->height));
+    EXPECT_LE(first->width * first->height, 512 * 512);
+
+    EXPECT_EQ(&font->atlas(100, "BA BA"), &title);
+    EXPECT_EQ(title.texture, first) << "nothing new: not baked again";
+    // A code point never baked lays out as '?' and bakes nothing.
+    font->atlas(100, "\xe4\xb8\x80");
+    EXPECT_EQ(title.glyph(0x4E00), &title.glyphs.at('?'));
+    EXPECT_EQ(title.texture, first);
+
+    EXPECT_EQ(&font->atlas(100, "CAT"), &title);
+    EXPECT_NE(title.texture, first);
+    EXPECT_FALSE(first->rgba.empty()) << "what was drawn from the old texture still reads it";
+    const FontAtlas& full = complete->atlas(100);
+    // Texels the glyph covers in its atlas.
+    auto texels = [](const FontAtlas& a, const Glyph& g) {
+        return Vec2((g.uv.z - g.uv.x) * static_cast<float>(a.texture->width),
+                    (g.uv.w - g.uv.y) * static_cast<float>(a.texture->height));
+    };
+    for (std::uint32_t cp : {'A', 'B', 'C', 'T', ' ', '?'}) {
+        ASSERT_TRUE(title.glyphs.contains(cp)) << cp;
+        const Glyph &g = title.glyphs.at(cp), &f = full.glyphs.at(cp);
+        EXPECT_EQ(g.box, f.box) << cp;
+        EXPECT_EQ(g.advance, f.advance) << cp;
+        EXPECT_LT(glm::length(texels(title, g) - texels(full, f)), 1e-3f) << cp;
+    }
+    // Asked for everything, the same atlas is completed; small sizes are always complete.
+    EXPECT_EQ(&font->atlas(100), &title);
+    EXPECT_TRUE(title.complete);
+    EXPECT_EQ(title.glyphs.size(), full.glyphs.size());
+    EXPECT_TRUE(font->atlas(20, "A").complete);
+}
+
 TEST(Font, BytesThatAreNotAUsableFontAreRefusedWithAReason) {
     const std::vector<unsigned char> tiny = fontFile("Tiny.ttf");
     const struct {
