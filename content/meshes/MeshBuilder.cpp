@@ -169,7 +169,16 @@ void MeshBuilder::append(const eng::Mesh& other, const eng::Mat4& t) {
 
 eng::Mesh MeshBuilder::take() {
     ++mesh_.version;
+    trimToSize(mesh_);
     return std::move(mesh_);
+}
+
+void trimToSize(eng::Mesh& m) {
+    m.positions.shrink_to_fit();
+    m.normals.shrink_to_fit();
+    m.colors.shrink_to_fit();
+    m.uvs.shrink_to_fit();
+    m.indices.shrink_to_fit();
 }
 
 eng::MeshPtr MeshBuilder::share() { return std::make_shared<eng::Mesh>(take()); }

@@ -56,6 +56,10 @@ struct Bounds {
     Vec3 center() const { return (lo + hi) * 0.5f; }
     Vec3 size() const { return hi - lo; }
 };
+// Gives back the spare room a mesh's arrays kept from growing: a mesh lives as long as its
+// level, and the slack would be up to as much again.
+void trimToSize(eng::Mesh& m);
+
 Bounds boundsOf(const eng::Mesh& m);
 
 // The mirror image across the x = 0 plane, still facing outward (winding reversed).

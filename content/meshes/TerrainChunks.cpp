@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "content/meshes/MeshBuilder.h"
 #include "engine/render/Frustum.h"
 
 namespace content {
@@ -118,6 +119,7 @@ eng::Mesh chunkMesh(const eng::Mesh& full, const HeightField& f, const ChunkRang
     addSkirt(m, north, {0, 0, 1}, skirtDepth);
     addSkirt(m, west, {-1, 0, 0}, skirtDepth);
     addSkirt(m, east, {1, 0, 0}, skirtDepth);
+    trimToSize(m);
     return m;
 }
 

@@ -47,8 +47,18 @@ struct DynamicsWorld : btDiscreteDynamicsWorld {
     }
 };
 
+// Bullet's default pools hold 4,096 contact manifolds and as many pair algorithms (a few MiB,
+// every page written when made); a level has tens of touching pairs. Past the pools Bullet
+// allocates each one on its own, so a busier scene still works.
+static btDefaultCollisionConstructionInfo poolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+}
+
 struct Bullet {
-    btDefaultCollisionConfiguration config;
+    btDefaultCollisionConfiguration config{poolSizes()};
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
