@@ -146,44 +146,30 @@ GLuint GpuCache::texture(const std::shared_ptr<const Texture>& t) {
 }
 
 namespace {
-struct PixelFormat {
-    GLint internal;
-    GLenum layout;
-    int channels;
-};
-
-PixelFormat pixelFormat(TextureFormat f) {
-    if (f == TextureFormat::Coverage) return {GL_R8, GL_RED, 1};
-    return {GL_RGBA8, GL_RGBA, 4};
-}
-
 // Each level from the one above, every texel the mean of the (up to) four it covers.
-void uploadSmallerLevels(const std::vector<std::uint8_t>& texels, int width, int height,
-                         const PixelFormat& f) {
-    const std::uint8_t* above = texels.data();
-    const auto channels = static_cast<std::size_t>(f.channels);
+void uploadSmallerLevels(const std::vector<std::uint8_t>& rgba, int width, int height) {
+    const std::uint8_t* above = rgba.data();
     std::vector<std::uint8_t> level, previous;
     int w = width, h = height;
     for (GLint n = 1; w > 1 || h > 1; ++n) {
         const int lw = std::max(1, w / 2), lh = std::max(1, h / 2);
-        level.assign(static_cast<std::size_t>(lw) * static_cast<std::size_t>(lh) * channels, 0);
+        level.assign(static_cast<std::size_t>(lw) * static_cast<std::size_t>(lh) * 4, 0);
         for (int y = 0; y < lh; ++y)
             for (int x = 0; x < lw; ++x) {
                 const int x0 = std::min(2 * x, w - 1), x1 = std::min(2 * x + 1, w - 1);
                 const int y0 = std::min(2 * y, h - 1), y1 = std::min(2 * y + 1, h - 1);
-                auto at = [&](int px, int py, std::size_t c) {
+                auto at = [&](int px, int py, int c) {
                     return static_cast<unsigned>(
                         above[(static_cast<std::size_t>(py) * static_cast<std::size_t>(w) +
-                               static_cast<std::size_t>(px)) * channels + c]);
+                               static_cast<std::size_t>(px)) * 4 + static_cast<std::size_t>(c)]);
                 };
-                for (std::size_t c = 0; c < channels; ++c)
+                for (int c = 0; c < 4; ++c)
                     level[(static_cast<std::size_t>(y) * static_cast<std::size_t>(lw) +
-                           static_cast<std::size_t>(x)) * channels + c] =
+                           static_cast<std::size_t>(x)) * 4 + static_cast<std::size_t>(c)] =
                         static_cast<std::uint8_t>(
                             (at(x0, y0, c) + at(x1, y0, c) + at(x0, y1, c) + at(x1, y1, c) + 2) / 4);
             }
-        glTexImage2D(GL_TEXTURE_2D, n, f.internal, lw, lh, 0, f.layout, GL_UNSIGNED_BYTE,
-                     level.data());
+        glTexImage2D(GL_TEXTURE_2D, n, GL_RGBA8, lw, lh, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
         previous.swap(level);
         above = previous.data();
         w = lw;
@@ -191,28 +177,29 @@ void uploadSmallerLevels(const std::vector<std::uint8_t>& texels, int width, int
     }
 }
 
-// A one-byte texture reads as white with its byte as alpha, so the shaders treat it like an
-// RGBA one.
-void readCoverageAsWhiteAlpha() {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+// A one-byte texture as the driver gets it: white, its byte as alpha. A texture of another
+// format would cost every program that samples it a second compiled variant on a software
+// rasteriser (tens of milliseconds the first time it is drawn, and their memory).
+std::vector<std::uint8_t> whiteWithAlpha(const std::vector<std::uint8_t>& coverage) {
+    std::vector<std::uint8_t> rgba(coverage.size() * 4, 255);
+    for (std::size_t i = 0; i < coverage.size(); ++i) rgba[i * 4 + 3] = coverage[i];
+    return rgba;
 }
 } // namespace
 
 void GpuCache::upload(const Texture& t, GpuTexture& g) {
     if (!g.id) glGenTextures(1, &g.id);
     glBindTexture(GL_TEXTURE_2D, g.id);
-    const PixelFormat f = pixelFormat(t.format);
+    std::vector<std::uint8_t> expanded;
+    if (t.format == TextureFormat::Coverage) expanded = whiteWithAlpha(t.rgba);
+    const std::vector<std::uint8_t>& rgba = expanded.empty() ? t.rgba : expanded;
     // Rows are stored top first; texture coordinate v = 0 is the top row.
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, f.internal, t.width, t.height, 0, f.layout, GL_UNSIGNED_BYTE,
-                 t.rgba.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 rgba.data());
     // Only a smoothed texture reads its smaller levels. They are averaged here rather than by
     // the driver, which on a software rasteriser first compiles a program to do it.
-    if (t.filterLinear) uploadSmallerLevels(t.rgba, t.width, t.height, f);
-    if (t.format == TextureFormat::Coverage) readCoverageAsWhiteAlpha();
+    if (t.filterLinear) uploadSmallerLevels(rgba, t.width, t.height);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, t.filterLinear ? 1000 : 0);
     const GLint wrap = t.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);

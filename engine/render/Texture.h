@@ -12,7 +12,7 @@ namespace eng {
 enum class TextureFormat {
     Rgba8,    // four bytes a texel: red, green, blue, alpha
     Coverage, // one byte a texel, drawn as white with that alpha (font glyphs): a quarter of
-              // the memory of the same picture in RGBA, here and in the driver
+              // the memory of the same picture in RGBA while it waits here
 };
 
 struct Texture {

@@ -361,6 +361,28 @@ TEST_P(RendererTest, DroppedCachesAreRebuiltByTheNextFrame) {
     EXPECT_EQ(hudAfter.r, hudBefore.r);
 }
 
+// Glyphs are kept one byte a texel: drawn, a texel is the rect's colour at that coverage.
+TEST_P(RendererTest, AOneByteTextureDrawsWhiteWithItsByteAsAlpha) {
+    Camera& cam = camera({0, 0, 0});
+    cam.clearFlags = CameraClear::SolidColor;
+    cam.background = {0, 0, 1, 1};
+    auto glyphs = std::make_shared<Texture>();
+    glyphs->width = 2;
+    glyphs->height = 1;
+    glyphs->format = TextureFormat::Coverage;
+    glyphs->rgba = {255, 0};
+    glyphs->filterLinear = false;
+    DrawList list;
+    list.addRect({0, 0, 20, 10}, {1, 0, 0, 1}, glyphs);
+    renderer->setSources({[&](World&) { return &list; }, {}, {}});
+    world->frame(1.0 / 60);
+    const Rgb covered = pixel(2, 5), bare = pixel(15, 5);
+    EXPECT_GT(covered.r, 250);
+    EXPECT_LT(covered.b, 5);
+    EXPECT_LT(bare.r, 5);
+    EXPECT_GT(bare.b, 250);
+}
+
 INSTANTIATE_TEST_SUITE_P(Apis, RendererTest, testing::Values(GlApi::Desktop, GlApi::Es),
                          [](const testing::TestParamInfo<GlApi>& p) {
                              return p.param == GlApi::Es ? "Es" : "Desktop";
