@@ -4,7 +4,6 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "engine/core/ContentDirectory.h"
 #include "engine/core/Log.h"
@@ -52,8 +51,16 @@ std::vector<unsigned char> readFile(const fs::path& path, std::string& why) {
         why = "cannot be read";
         return {};
     }
-    std::vector<unsigned char> data{std::istreambuf_iterator<char>(in),
-                                    std::istreambuf_iterator<char>()};
+    // Read at its size in one go: the bytes stay for the whole run (every size is baked from
+    // them), and growing a buffer byte by byte would keep up to as much again spare.
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    std::vector<unsigned char> data(size > 0 ? static_cast<std::size_t>(size) : 0);
+    if (!data.empty() && !in.read(reinterpret_cast<char*>(data.data()), size)) {
+        why = "cannot be read";
+        return {};
+    }
     if (data.empty()) why = "the file is empty";
     return data;
 }
