@@ -449,11 +449,25 @@ void Renderer::drawBatches(const std::vector<DrawBatch>& batches) {
                                   reinterpret_cast<const void*>(base + c * sizeof(Vec4)));
         glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(b.instanceCount));
+        const int triangles = g.indexCount / 3 * static_cast<int>(b.instanceCount);
         ++building_.drawCalls;
         building_.instances += static_cast<int>(b.instanceCount);
-        building_.triangles += g.indexCount / 3 * static_cast<int>(b.instanceCount);
+        building_.triangles += triangles;
+        handOver(triangles);
     }
     glBindVertexArray(0);
+}
+
+// A software rasteriser fills pixels only once it is handed the work, and the swap hands over
+// the whole frame at once: its threads then wait while this one transforms the frame's meshes.
+// Handing over every few thousand triangles lets them fill the first meshes while the rest are
+// still being transformed.
+void Renderer::handOver(int triangles) {
+    if (!software_.value_or(false)) return;
+    trianglesHeld_ += triangles;
+    if (trianglesHeld_ < kHandOverTriangles) return;
+    glFlush();
+    trianglesHeld_ = 0;
 }
 
 void Renderer::drawSky(Camera& cam) {

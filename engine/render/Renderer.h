@@ -120,6 +120,7 @@ private:
     void collectEffects(World& world, const BillboardView& view);
     void applyFrameUniforms(Camera& cam, const Mat4& viewProj);
     void drawBatches(const std::vector<DrawBatch>& batches);
+    void handOver(int triangles);
     void drawSky(Camera& cam);
     void drawEffects();
     void drawUi(const DrawList& list);
@@ -133,6 +134,9 @@ private:
     RenderScale scale_{};
     float frameScale_ = 1.0f;
     bool scaled_ = false;
+    // Triangles drawn since the driver was last handed the queued work (software rasteriser).
+    static constexpr int kHandOverTriangles = 4000;
+    int trianglesHeld_ = 0;
     std::chrono::steady_clock::time_point frameStarted_;
     std::vector<std::uint8_t> kept_;
     int keptWidth_ = 0, keptHeight_ = 0;
