@@ -59,9 +59,11 @@ struct Dogfight {
             jet.transform().setPosition(
                 {float(i % 10 - 5) * 60.0f, 500.0f + float(i / 10) * 40, 400});
         }
-        // Rounds that live long enough for the scene to keep its count in the air.
-        const eng::Prefab round{"Bullet", [this](eng::World& w) -> eng::GameObject& {
-                                    eng::GameObject& g = content::gunBulletPrefab().build(w);
+        // Rounds that live long enough for the scene to keep its count in the air, recycled
+        // as in the game.
+        const eng::Prefab bullet = content::gunBulletPrefab();
+        const eng::Prefab round{"Bullet", [this, bullet](eng::World& w) -> eng::GameObject& {
+                                    eng::GameObject& g = bullet.build(w);
                                     g.getComponent<game::MoverBullet>()->Lifetime = 30;
                                     live.push_back(&g);
                                     return g;

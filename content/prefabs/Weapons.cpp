@@ -257,8 +257,10 @@ eng::ParticleSystem& burst(eng::GameObject& g, int count, float speed, float siz
 }
 
 eng::Prefab gunBulletPrefab(bool playerShot) { return roundPrefab(RoundSpec{.playerShot = playerShot}); }
+// Rounds are fired by the thousand: spent ones are recycled.
 eng::Prefab roundPrefab(const RoundSpec& spec) {
-    return {"Bullet", [spec](eng::World& w) -> eng::GameObject& { return buildRound(w, spec); }};
+    return eng::pooled(
+        {"Bullet", [spec](eng::World& w) -> eng::GameObject& { return buildRound(w, spec); }});
 }
 eng::Prefab missilePrefab(bool playerShot) { return missilePrefab(MissileSpec{.playerShot = playerShot}); }
 eng::Prefab missilePrefab(const MissileSpec& spec) {

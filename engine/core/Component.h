@@ -44,8 +44,11 @@ private:
     friend class GameObject;
     friend class World;
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
+    // Makes `dst` (of the same class) a fresh copy of `src` in its own storage.
+    using Renewer = void (*)(Component& dst, const Component& src);
     GameObject* owner_ = nullptr;
     Cloner cloner_ = nullptr;
+    Renewer renewer_ = nullptr;
     const std::type_info* indexKind_ = nullptr;
     std::uint64_t attachOrder_ = 0;
 };

@@ -45,9 +45,10 @@ void GameObject::setTag(std::string t) {
 }
 
 Component& GameObject::attach(std::unique_ptr<Component> c, Component::Cloner cloner,
-                              const std::type_info* indexKind) {
+                              Component::Renewer renewer, const std::type_info* indexKind) {
     c->owner_ = this;
     c->cloner_ = cloner;
+    c->renewer_ = renewer;
     c->indexKind_ = indexKind;
     c->attachOrder_ = world_->nextOrder_++;
     Component& ref = *c;

@@ -14,6 +14,7 @@
 namespace eng {
 
 class World;
+struct PoolRecord;
 
 class GameObject : public Object {
 public:
@@ -57,7 +58,7 @@ private:
     friend class World;
     friend class Transform;
     Component& attach(std::unique_ptr<Component> c, Component::Cloner cloner,
-                      const std::type_info* indexKind);
+                      Component::Renewer renewer, const std::type_info* indexKind);
     void refreshActive(bool parentActive);
 
     World* world_;
@@ -71,20 +72,28 @@ private:
     std::uint64_t creationOrder_ = 0;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    // A recycled copy of a pooled prefab: how it was built (null for every other object).
+    std::unique_ptr<PoolRecord> pool_;
 };
 
 template <class T, class... Args> T& GameObject::addComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
     Component::Cloner cloner = nullptr;
+    Component::Renewer renewer = nullptr;
     if constexpr (std::is_copy_constructible_v<T>) {
         cloner = [](const Component& src) -> std::unique_ptr<Component> {
             return std::make_unique<T>(static_cast<const T&>(src));
+        };
+        renewer = [](Component& dst, const Component& src) {
+            T& t = static_cast<T&>(dst);
+            std::destroy_at(&t);
+            std::construct_at(&t, static_cast<const T&>(src));
         };
     }
     const std::type_info* kind = nullptr;
     if constexpr (WorldIndexed<T>) kind = &typeid(typename T::WorldIndexKey);
     return static_cast<T&>(
-        attach(std::make_unique<T>(std::forward<Args>(args)...), cloner, kind));
+        attach(std::make_unique<T>(std::forward<Args>(args)...), cloner, renewer, kind));
 }
 
 template <class T> T* GameObject::getComponent() const {

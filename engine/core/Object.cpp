@@ -48,6 +48,8 @@ Object::~Object() {
 
 bool Object::alive() const { return registry::alive(slot_, gen_); }
 
+void Object::renew() { gen_ = slots().gens[slot_]; }
+
 void Object::retire() {
     auto& g = slots().gens[slot_];
     if (g != gen_) return;

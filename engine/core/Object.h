@@ -23,6 +23,9 @@ public:
 protected:
     // Called when destruction is requested: every handle to this object reads empty from now on.
     void retire();
+    // A retired object that is used again (a recycled copy of a prefab) takes a new identity:
+    // handles from its last life stay empty, new ones see it.
+    void renew();
 
 private:
     std::uint32_t slot_;

@@ -39,6 +39,7 @@ World::~World() {
     for (auto& o : objects_)
         if (!o->transform().parent()) markDestroyed(*o);
     destroyMarked();
+    pools_.clear();
     coroutines_.clear();
     delayed_.clear();
     index_.clear();
@@ -259,7 +260,8 @@ GameObject& World::cloneTree(GameObject& original, Transform* parent) {
     t.setLocalRotation(original.transform().localRotation());
     t.setLocalScale(original.transform().localScale());
     for (auto& c : original.components())
-        if (c->cloner_ && c->alive()) copy.attach(c->cloner_(*c), c->cloner_, c->indexKind_);
+        if (c->cloner_ && c->alive())
+            copy.attach(c->cloner_(*c), c->cloner_, c->renewer_, c->indexKind_);
     for (auto* child : original.transform().children())
         if (!child->gameObject().destroying()) cloneTree(child->gameObject(), &t);
     return copy;
@@ -333,11 +335,132 @@ void World::destroyMarked() {
         doomedObjects_.clear();
         // One pass over the object list for the whole batch, however many rounds expire.
         std::vector<GameObject*> gone;
-        for (GameObject* o : objs) deleteObject(*o, gone);
+        std::vector<GameObject*> parking;
+        for (GameObject* o : objs) {
+            const bool single = o->transform().children().empty();
+            deleteObject(*o, gone);
+            if (single && parkable(*o)) parking.push_back(o);
+        }
         std::sort(gone.begin(), gone.end());
-        std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& p) {
-            return std::binary_search(gone.begin(), gone.end(), p.get());
-        });
+        std::sort(parking.begin(), parking.end());
+        std::vector<std::unique_ptr<GameObject>> freed;
+        std::size_t kept = 0;
+        for (auto& p : objects_) {
+            GameObject* o = p.get();
+            if (!std::binary_search(gone.begin(), gone.end(), o))
+                objects_[kept++] = std::move(p);
+            else if (std::binary_search(parking.begin(), parking.end(), o))
+                park(std::move(p));
+            else
+                freed.push_back(std::move(p));
+        }
+        objects_.resize(kept);
+    }
+}
+
+// ---- pooled prefabs -----------------------------------------------------------------------
+
+namespace {
+constexpr std::size_t kMostParked = 4096; // per pool; a bigger burst is freed as usual
+} // namespace
+
+Prefab pooled(Prefab prefab) {
+    static std::uint64_t lastPool = 0;
+    const std::uint64_t pool = ++lastPool;
+    auto build = std::move(prefab.build);
+    prefab.build = [pool, build](World& w) -> GameObject& { return w.fromPool(pool, build); };
+    return prefab;
+}
+
+GameObject& World::fromPool(std::uint64_t pool, const std::function<GameObject&(World&)>& build) {
+    BuildScope scope(*this);
+    if (auto it = pools_.find(pool); it != pools_.end() && !it->second.empty()) {
+        std::unique_ptr<GameObject> o = std::move(it->second.back());
+        it->second.pop_back();
+        return revive(std::move(o));
+    }
+    GameObject& g = build(*this);
+    adopt(g, pool);
+    return g;
+}
+
+// Remembers how a new copy was built, if it is one that can be recycled.
+void World::adopt(GameObject& g, std::uint64_t pool) {
+    if (g.pool_ || g.transform().parent() || !g.transform().children().empty()) return;
+    for (auto& c : g.components_)
+        if (!c->cloner_ || !c->renewer_) return;
+    auto r = std::make_unique<PoolRecord>();
+    r->pool = pool;
+    r->name = g.name_;
+    r->tag = g.tag_;
+    r->layer = g.layer;
+    r->activeSelf = g.activeSelf_;
+    r->localPosition = g.transform_.localPosition_;
+    r->localRotation = g.transform_.localRotation_;
+    r->localScale = g.transform_.localScale_;
+    for (auto& c : g.components_) {
+        r->parts.push_back(c.get());
+        r->pristine.push_back(c->cloner_(*c));
+    }
+    g.pool_ = std::move(r);
+}
+
+// Still the object it was built as: none of its components was destroyed on its own.
+bool World::parkable(const GameObject& o) const {
+    const PoolRecord* r = o.pool_.get();
+    if (!r || o.components_.size() < r->parts.size()) return false;
+    for (std::size_t i = 0; i < r->parts.size(); ++i)
+        if (o.components_[i].get() != r->parts[i]) return false;
+    auto it = pools_.find(r->pool);
+    return it == pools_.end() || it->second.size() < kMostParked;
+}
+
+void World::park(std::unique_ptr<GameObject> o) {
+    // Components added during its life (the timer of a delayed destroy) end with that life.
+    const std::size_t n = o->pool_->parts.size();
+    while (o->components_.size() > n) o->components_.pop_back();
+    pools_[o->pool_->pool].push_back(std::move(o));
+}
+
+// The same steps as building it anew: a new object at the end of the list, then each component
+// attached in turn.
+GameObject& World::revive(std::unique_ptr<GameObject> o) {
+    GameObject& g = *o;
+    const PoolRecord& r = *g.pool_;
+    g.renew();
+    g.destroying_ = false;
+    g.persistent_ = false;
+    g.name_ = r.name;
+    g.tag_ = r.tag;
+    g.layer = r.layer;
+    g.activeSelf_ = g.activeInHierarchy_ = r.activeSelf;
+    g.transform_.localPosition_ = r.localPosition;
+    g.transform_.localRotation_ = r.localRotation;
+    g.transform_.localScale_ = r.localScale;
+    g.creationOrder_ = nextOrder_++;
+    objects_.push_back(std::move(o));
+    g.indexed_ = true;
+    index_.addObject(g);
+    for (std::size_t i = 0; i < r.parts.size(); ++i)
+        renewComponent(g, *g.components_[i], *r.pristine[i]);
+    return g;
+}
+
+void World::renewComponent(GameObject& g, Component& c, const Component& src) {
+    const Component::Cloner cloner = c.cloner_;
+    const Component::Renewer renewer = c.renewer_;
+    const std::type_info* kind = c.indexKind_;
+    // Its destructor gives up its places in the passes; the new one takes the last places.
+    renewer(c, src);
+    c.owner_ = &g;
+    c.cloner_ = cloner;
+    c.renewer_ = renewer;
+    c.indexKind_ = kind;
+    c.attachOrder_ = nextOrder_++;
+    index_.addComponent(c);
+    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+        registerBehaviour(*b);
+        b->refreshLive();
     }
 }
 
@@ -469,6 +592,7 @@ void World::replaceScene(const SceneInfo& scene) {
     for (auto& o : objects_)
         if (!o->transform().parent() && !o->persistent_) markDestroyed(*o);
     destroyMarked();
+    pools_.clear();
     compactBehaviours();
     active_ = &scene;
     {

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Coroutines.h"
@@ -35,6 +36,28 @@ struct Prefab {
     std::string name;
     std::function<GameObject&(World&)> build;
     explicit operator bool() const { return static_cast<bool>(build); }
+};
+
+// A prefab whose copies are recycled: destroying one parks it (after its disable and destroy
+// events, as for any object), and the next instantiate of the same prefab renews a parked copy
+// in place, exactly as if it were built again (new identity, fresh components, the end of every
+// list), instead of allocating a new one. For copies made and destroyed in great numbers (gun
+// rounds). Only a single object (no children) whose components can all be copied is recycled;
+// any other copy is simply built and freed. Parked copies go with a scene load.
+Prefab pooled(Prefab prefab);
+
+// How a recycled copy was built: it is put back this way before each reuse.
+struct PoolRecord {
+    std::uint64_t pool = 0;
+    std::string name;
+    std::string tag;
+    int layer = 0;
+    bool activeSelf = true;
+    Vec3 localPosition{0.0f};
+    Quat localRotation{1, 0, 0, 0};
+    Vec3 localScale{1.0f};
+    std::vector<Component*> parts;                    // its components as built, in order
+    std::vector<std::unique_ptr<Component>> pristine; // detached copies of them as built
 };
 
 // Progress of a background scene load: 0 ... 0.9 while loading, then 1 once activated.
@@ -139,6 +162,7 @@ public:
 private:
     friend class GameObject;
     friend class Behaviour;
+    friend Prefab pooled(Prefab prefab);
     struct PendingLoad {
         const SceneInfo* scene;
         std::shared_ptr<AsyncLoad> async;
@@ -164,6 +188,13 @@ private:
     void replaceScene(const SceneInfo& scene);
     void compactBehaviours();
     GameObject& cloneTree(GameObject& original, Transform* parent);
+    // Pooled prefabs (see pooled()).
+    GameObject& fromPool(std::uint64_t pool, const std::function<GameObject&(World&)>& build);
+    void adopt(GameObject& g, std::uint64_t pool);
+    bool parkable(const GameObject& o) const;
+    void park(std::unique_ptr<GameObject> o);
+    GameObject& revive(std::unique_ptr<GameObject> o);
+    void renewComponent(GameObject& g, Component& c, const Component& src);
     std::shared_ptr<AsyncLoad> requestAsync(const SceneInfo* scene, std::string_view what);
     bool requestLoad(const SceneInfo* scene, std::string_view what);
 
@@ -179,6 +210,8 @@ private:
     std::vector<std::unique_ptr<Subsystem>> subsystems_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
+    // Parked copies of pooled prefabs, by pool.
+    std::unordered_map<std::uint64_t, std::vector<std::unique_ptr<GameObject>>> pools_;
     WorldIndex index_;
     std::uint64_t nextOrder_ = 1;
     std::vector<Behaviour*> behaviours_;

@@ -15,6 +15,8 @@ namespace eng {
 
 class Button : public Behaviour, public PointerHandler {
 public:
+    // Found every frame by the pad and key navigation: the World keeps a list of them.
+    using WorldIndexKey = Button;
     bool interactable = true;
     // The graphic that shows the states; by default the first one on this object.
     Handle<Graphic> targetGraphic;

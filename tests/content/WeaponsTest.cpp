@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/prefabs/Weapons.h"
+#include "engine/anim/TrailRenderer.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -44,6 +45,40 @@ TEST_F(WeaponsRange, GunRoundHitsWhatItIsAimedAt) {
     fireOnce();
     EXPECT_EQ(hp(), 990);
     EXPECT_EQ(world.find("Bullet"), nullptr);
+}
+
+// Spent rounds are recycled: the next shot flies the same object, and it hits, hurts and
+// expires like a round just built.
+TEST_F(WeaponsRange, ARecycledRoundHitsHurtsAndExpiresLikeANewOne) {
+    launcher.Missile = content::gunBulletPrefab();
+    auto shoot = [&] {
+        launcher.Ammo = 1;
+        world.frame(0.2);
+        launcher.Shoot();
+        return world.findWithTag("Bullet");
+    };
+    GameObject* first = shoot();
+    ASSERT_NE(first, nullptr);
+    const Handle<GameObject> firstLife(first);
+    world.run(60, 1.0 / 60);
+    EXPECT_EQ(hp(), 990);
+    EXPECT_FALSE(firstLife);
+
+    // Turned away from the wall: the same object flies out and is gone after its 2 s.
+    shooter.transform().setEulerAngles({0, 180, 0});
+    EXPECT_EQ(shoot(), first) << "recycled";
+    EXPECT_EQ(first->getComponent<TrailRenderer>()->pointCount(), 0);
+    world.run(110, 1.0 / 60);
+    ASSERT_NE(world.findWithTag("Bullet"), nullptr) << "gone before its time";
+    world.run(15, 1.0 / 60);
+    EXPECT_EQ(world.findWithTag("Bullet"), nullptr);
+    EXPECT_EQ(hp(), 990);
+
+    shooter.transform().setEulerAngles({0, 0, 0});
+    EXPECT_EQ(shoot(), first);
+    world.run(60, 1.0 / 60);
+    EXPECT_EQ(hp(), 980);
+    EXPECT_EQ(world.findWithTag("Bullet"), nullptr);
 }
 
 TEST_F(WeaponsRange, MissileBlowsUpOnContactLeavingItsFireballAndDebris) {
