@@ -22,8 +22,9 @@ void TrailRenderer::record(const Vec3& here, double now) {
 }
 
 void TrailRenderer::expire(double now) {
-    while (!points_.empty() && now - points_.front().born > static_cast<double>(time))
-        points_.pop_front();
+    auto alive = points_.begin();
+    while (alive != points_.end() && now - alive->born > static_cast<double>(time)) ++alive;
+    points_.erase(points_.begin(), alive);
 }
 
 void TrailRenderer::rebuild() const {

@@ -3,7 +3,7 @@
 // position late in every frame and lets each point go `time` seconds of game time later. The
 // ribbon starts at the object (start colour and width) and ends at the oldest point.
 
-#include <deque>
+#include <vector>
 
 #include "engine/anim/LineData.h"
 #include "engine/core/Behaviour.h"
@@ -39,7 +39,9 @@ private:
     void expire(double now);
     void rebuild() const;
 
-    std::deque<Point> points_; // oldest first
+    // Oldest first. A handful of points at a time: a vector keeps its room from frame to
+    // frame (and a fresh copy of the trail owns none until it records).
+    std::vector<Point> points_;
     Vec3 head_{0.0f};          // where the object was at the last late update
     bool headShown_ = false;   // the line starts at head_ (it is not the newest point)
     mutable LineData data_;

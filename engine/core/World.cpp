@@ -171,8 +171,8 @@ void World::unregisterBehaviour(Behaviour& b) {
     if (b.listIndex_ < 0) return;
     behaviours_[static_cast<std::size_t>(b.listIndex_)] = nullptr;
     b.listIndex_ = -1;
+    ++holes_;
     for (int h = 0; h < kFrameHooks; ++h) skipHook(b, static_cast<FrameHook>(h));
-    behavioursDirty_ = true;
 }
 
 void World::skipHook(Behaviour& b, FrameHook h) {
@@ -180,11 +180,15 @@ void World::skipHook(Behaviour& b, FrameHook h) {
     if (at < 0) return;
     hooked_[static_cast<std::size_t>(h)][static_cast<std::size_t>(at)] = nullptr;
     at = -1;
-    behavioursDirty_ = true;
+    ++holes_;
 }
 
+// The passes step over the gaps left by behaviours gone or left out, so the lists are closed
+// up only once a quarter of them is gaps: thousands of rounds come and go every second.
 void World::compactBehaviours() {
-    if (!behavioursDirty_) return;
+    std::size_t entries = behaviours_.size();
+    for (const auto& list : hooked_) entries += list.size();
+    if (holes_ == 0 || holes_ * 4 < entries) return;
     std::erase(behaviours_, nullptr);
     for (std::size_t i = 0; i < behaviours_.size(); ++i)
         behaviours_[i]->listIndex_ = static_cast<int>(i);
@@ -193,7 +197,7 @@ void World::compactBehaviours() {
         for (std::size_t i = 0; i < hooked_[h].size(); ++i)
             hooked_[h][i]->hookIndex_[h] = static_cast<int>(i);
     }
-    behavioursDirty_ = false;
+    holes_ = 0;
 }
 
 void World::queueLive(Behaviour& b) {

@@ -218,7 +218,7 @@ private:
     // For each per-frame pass, the behaviours it calls: behaviours_ without those that do
     // nothing there, in the same order.
     std::array<std::vector<Behaviour*>, kFrameHooks> hooked_;
-    bool behavioursDirty_ = false;
+    std::size_t holes_ = 0; // null entries in those lists
     std::vector<Handle<Behaviour>> pendingStart_;
     std::vector<Handle<Behaviour>> pendingLive_;
     int buildDepth_ = 0;

@@ -48,6 +48,37 @@ bool isFast(const btCollisionObject& o, const btVector3& step) {
            step.length2() > a->sweepThreshold * a->sweepThreshold;
 }
 
+// Bullet's sweep through the world without its first step, which works out how far the cast
+// shape turns on the way (a sweeping ball never turns): the broadphase walk along the path,
+// each object it passes swept exactly as Bullet's own sweep does.
+struct BallSweepWalk : btBroadphaseRayCallback {
+    const btConvexShape& ball;
+    const btTransform& from;
+    const btTransform& to;
+    btCollisionWorld::ConvexResultCallback& result;
+
+    BallSweepWalk(const btConvexShape& b, const btTransform& f, const btTransform& t,
+                  btCollisionWorld::ConvexResultCallback& r)
+        : ball(b), from(f), to(t), result(r) {
+        const btVector3 path = to.getOrigin() - from.getOrigin();
+        const btVector3 dir = path.fuzzyZero() ? btVector3(0, 0, 0) : path.normalized();
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = dir[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : 1 / dir[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0 ? 1u : 0u;
+        }
+        m_lambda_max = dir.dot(path);
+    }
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (result.m_closestHitFraction == btScalar(0)) return false;
+        auto* other = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (result.needsCollision(other->getBroadphaseHandle()))
+            btCollisionWorld::objectQuerySingle(&ball, from, to, other, other->getCollisionShape(),
+                                                other->getWorldTransform(), result, 0);
+        return true;
+    }
+};
+
 } // namespace
 
 void updateBroadphaseBox(btCollisionWorld& world, btCollisionObject& o) {
@@ -219,7 +250,9 @@ void FastBodySweeps::sweepWorld(Sweep& s, btCollisionWorld& world,
     FirstHit hit(*s.actor->object, pairs, s.from.getOrigin(), to.getOrigin(), allowed, s.fraction);
     hit.moverProxy = moverProxy;
     hit.sweepRadius = s.actor->sweepRadius;
-    world.convexSweepTest(&sphere, s.from, to, hit);
+    BallSweepWalk walk(sphere, s.from, to, hit);
+    const btVector3 reach(s.actor->sweepRadius, s.actor->sweepRadius, s.actor->sweepRadius);
+    world.getBroadphase()->rayTest(s.from.getOrigin(), to.getOrigin(), walk, -reach, reach);
     keep(s, hit, btVector3(0, 0, 0));
 }
 
