@@ -1,6 +1,7 @@
 #include "content/meshes/TerrainChunks.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -87,7 +88,7 @@ void addSkirt(eng::Mesh& m, const std::vector<std::uint32_t>& edge, const Vec3& 
 }
 
 eng::Mesh chunkMesh(const eng::Mesh& full, const HeightField& f, const ChunkRange& r, int step,
-                    float skirtDepth) {
+                    float skirtDepth, std::array<std::uint32_t, 5>& parts) {
     const auto xs = lattice(r.i0, r.i1, step), zs = lattice(r.j0, r.j1, step);
     const auto nx = static_cast<std::uint32_t>(xs.size()),
                nz = static_cast<std::uint32_t>(zs.size());
@@ -115,10 +116,13 @@ eng::Mesh chunkMesh(const eng::Mesh& full, const HeightField& f, const ChunkRang
         west.push_back(b * nx);
         east.push_back(b * nx + nx - 1);
     }
+    parts[0] = static_cast<std::uint32_t>(m.indices.size());
     addSkirt(m, south, {0, 0, -1}, skirtDepth);
     addSkirt(m, north, {0, 0, 1}, skirtDepth);
     addSkirt(m, west, {-1, 0, 0}, skirtDepth);
     addSkirt(m, east, {1, 0, 0}, skirtDepth);
+    parts[1] = parts[2] = (nx - 1) * 6;
+    parts[3] = parts[4] = (nz - 1) * 6;
     trimToSize(m);
     return m;
 }
@@ -157,8 +161,11 @@ std::vector<TerrainChunk> buildTerrainChunks(const eng::Mesh& full, const Height
                 worstNear = std::max(worstNear, coarsest(cx + dx, cz + dz));
             TerrainChunk c;
             c.skirtDepth = 2.0f * worstNear + 1.0f;
-            c.mesh =
-                std::make_shared<eng::Mesh>(chunkMesh(full, f, ranges[index], 1, c.skirtDepth));
+            c.cx = cx;
+            c.cz = cz;
+            c.parts.resize(static_cast<std::size_t>(levels));
+            c.mesh = std::make_shared<eng::Mesh>(
+                chunkMesh(full, f, ranges[index], 1, c.skirtDepth, c.parts[0]));
             const float radius = eng::boundingSphere(*c.mesh).radius;
             float from = 0.0f;
             for (int level = 1; level < levels; ++level) {
@@ -168,7 +175,8 @@ std::vector<TerrainChunk> buildTerrainChunks(const eng::Mesh& full, const Height
                 const float byColour = p.minCellsAway * static_cast<float>(step) * f.cellSize;
                 from = std::max(from, radius + std::max(byError, byColour));
                 c.lods.push_back({from, std::make_shared<eng::Mesh>(chunkMesh(
-                                            full, f, ranges[index], step, c.skirtDepth))});
+                                            full, f, ranges[index], step, c.skirtDepth,
+                                            c.parts[static_cast<std::size_t>(level)]))});
             }
             chunks.push_back(std::move(c));
         }

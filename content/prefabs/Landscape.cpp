@@ -1,28 +1,38 @@
 #include "content/prefabs/Landscape.h"
 
+#include <memory>
+
 #include "content/meshes/TerrainChunks.h"
+#include "content/meshes/TerrainSurface.h"
 #include "engine/core/World.h"
 #include "engine/physics/HeightFieldCollider.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace content {
 
+namespace {
+// Small enough that the ground right under the camera is detailed and the rest coarse.
+constexpr int kTerrainChunkCells = 16;
+} // namespace
+
 eng::GameObject& buildLandscape(eng::World& world, const HeightField& field,
                                 const TerrainParams& params) {
     eng::GameObject& root = world.createObject("Landscape");
 
-    // One collider for the whole ground; the drawing is cut into chunks, so the parts behind
-    // the camera are skipped and far ones draw with fewer triangles.
+    // One collider for the whole ground. The drawing is cut into small chunks, so the parts
+    // behind the camera are skipped and far ones draw with fewer triangles, and all the
+    // chunks in view are drawn in one go.
     eng::GameObject& terrain = world.createObject("Terrain", &root.transform());
     terrain.setTag("ground");
-    for (TerrainChunk& chunk : buildTerrainChunks(buildTerrainMesh(field, params), field)) {
-        eng::GameObject& part = world.createObject("Terrain Chunk", &terrain.transform());
-        auto& r = part.addComponent<eng::MeshRenderer>();
-        r.mesh = std::move(chunk.mesh);
-        r.lods = std::move(chunk.lods);
-        r.material.shininess = 0.05f;
-        r.drawOrder = eng::MeshRenderer::kGroundOrder;
-    }
+    TerrainLodParams lod;
+    lod.cellsPerChunk = kTerrainChunkCells;
+    auto surface = std::make_shared<TerrainSurface>(
+        buildTerrainChunks(buildTerrainMesh(field, params), field, lod));
+    auto& r = terrain.addComponent<eng::MeshRenderer>();
+    r.mesh = surface->overview();
+    r.perView = [surface](const eng::MeshRenderer::View& view) { return surface->view(view); };
+    r.material.shininess = 0.05f;
+    r.drawOrder = eng::MeshRenderer::kGroundOrder;
     auto& collider = terrain.addComponent<eng::HeightFieldCollider>();
     collider.width = field.width;
     collider.depth = field.depth;

@@ -81,12 +81,33 @@ GpuCache::~GpuCache() {
 
 const GpuMesh& GpuCache::mesh(const std::shared_ptr<const Mesh>& m, GLuint instanceBuffer) {
     GpuMesh& g = meshes_[m.get()];
-    if (!g.vao || g.version != m->version || !sameSource(g.source, m.get())) {
+    // A mesh drawn faceted has a vertex per corner, so new indices mean new vertices too; so
+    // do vertices that were added without a new version.
+    const bool keepsVertices =
+        m->normals.size() == m->positions.size() && g.positions == m->positions.size();
+    if (!g.vao || g.version != m->version || !sameSource(g.source, m.get()) ||
+        (!keepsVertices && g.indicesVersion != m->indicesVersion)) {
         upload(*m, g, instanceBuffer);
         g.version = m->version;
+        g.indicesVersion = m->indicesVersion;
         g.source = m;
+    } else if (g.indicesVersion != m->indicesVersion) {
+        uploadIndices(*m, g);
+        g.indicesVersion = m->indicesVersion;
     }
     return g;
+}
+
+// New triangles over the vertices already uploaded.
+void GpuCache::uploadIndices(const Mesh& m, GpuMesh& g) {
+    const std::vector<std::uint32_t> indices = checkedIndices(m);
+    glBindVertexArray(g.vao);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
+                 GL_STREAM_DRAW);
+    glBindVertexArray(0);
+    g.indexCount = static_cast<GLsizei>(indices.size());
 }
 
 void GpuCache::upload(const Mesh& m, GpuMesh& g, GLuint instanceBuffer) {
@@ -132,6 +153,7 @@ void GpuCache::upload(const Mesh& m, GpuMesh& g, GLuint instanceBuffer) {
     }
     glBindVertexArray(0);
     g.indexCount = static_cast<GLsizei>(indices.size());
+    g.positions = m.positions.size();
 }
 
 GLuint GpuCache::texture(const std::shared_ptr<const Texture>& t) {

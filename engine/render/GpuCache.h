@@ -21,6 +21,8 @@ struct GpuMesh {
     GLuint indexBuffer = 0;
     GLsizei indexCount = 0;
     std::uint64_t version = 0;
+    std::uint64_t indicesVersion = 0;
+    std::size_t positions = 0; // of the source when its vertices were uploaded
     std::weak_ptr<const Mesh> source;
 };
 
@@ -47,6 +49,7 @@ private:
         std::weak_ptr<const Texture> source;
     };
     void upload(const Mesh& m, GpuMesh& g, GLuint instanceBuffer);
+    void uploadIndices(const Mesh& m, GpuMesh& g);
     void upload(const Texture& t, GpuTexture& g);
     void drop(bool everything);
     std::unordered_map<const Mesh*, GpuMesh> meshes_;

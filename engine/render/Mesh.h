@@ -22,6 +22,9 @@ struct Mesh {
     std::vector<std::uint32_t> indices;
     // Bumped by whoever edits the data, so the renderer re-uploads it.
     std::uint64_t version = 0;
+    // Bumped instead when only `indices` changed (a mesh that picks which of its triangles to
+    // draw): the renderer then uploads only the indices again.
+    std::uint64_t indicesVersion = 0;
 
     std::size_t triangleCount() const { return indices.size() / 3; }
     // Fills normals by averaging the faces around each vertex.

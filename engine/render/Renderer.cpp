@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include <epoxy/gl.h>
@@ -320,12 +321,28 @@ void Renderer::cullMeshes(const Camera& cam, const Mat4& viewProj) {
         const float distance = glm::length(c.bounds.center - eye);
         if (settings_.fog && c.renderer->material.fog && distance - c.bounds.radius > fogOut)
             continue;
+        MeshPtr viewed;
+        if (c.renderer->perView) {
+            viewed = viewedMesh(*c.renderer, c.model, viewProj, eye, fogOut);
+            if (!viewed || viewed->indices.empty()) continue;
+        }
         // A longer view keeps the detailed meshes out to a proportionally longer distance.
-        const MeshPtr& mesh = c.renderer->meshAt(distance / viewDistance_);
+        const MeshPtr& mesh = viewed ? viewed : c.renderer->meshAt(distance / viewDistance_);
         frameMeshes_.emplace(mesh.get(), mesh);
         items_.push_back(
             {mesh.get(), &c.renderer->material, c.model, distance, c.renderer->drawOrder});
     }
+}
+
+// The view handed to a mesh that picks its own triangles, in the mesh's own space.
+MeshPtr Renderer::viewedMesh(const MeshRenderer& r, const Mat4& model, const Mat4& viewProj,
+                             const Vec3& eye, float fogOut) const {
+    const Frustum local(viewProj * model);
+    const float scale = std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])),
+                                  glm::length(Vec3(model[2])), 1e-6f});
+    const bool fogs = settings_.fog && r.material.fog;
+    return r.perView({Vec3(glm::inverse(model) * Vec4(eye, 1.0f)), &local, viewDistance_,
+                      fogs ? fogOut / scale : std::numeric_limits<float>::infinity()});
 }
 
 void Renderer::drawCamera(World& world, Camera& cam) {

@@ -117,6 +117,8 @@ private:
     void collectMeshes(World& world);
     void cullMeshes(const Camera& cam, const Mat4& viewProj);
     const Sphere& localBounds(const std::shared_ptr<const Mesh>& mesh);
+    std::shared_ptr<Mesh> viewedMesh(const MeshRenderer& r, const Mat4& model, const Mat4& viewProj,
+                                     const Vec3& eye, float fogOut) const;
     void collectEffects(World& world, const BillboardView& view);
     void applyFrameUniforms(Camera& cam, const Mat4& viewProj);
     void drawBatches(const std::vector<DrawBatch>& batches);

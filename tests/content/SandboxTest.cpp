@@ -31,8 +31,7 @@ TEST_F(SandboxTest, DrawsInFewBatchesThanksToSharedTreeMeshes) {
     std::set<std::pair<const eng::Mesh*, int>> batches;
     int renderers = 0;
     for (auto* r : world.findObjectsOfType<eng::MeshRenderer>()) {
-        // The ground's chunks are a fixed grid, most of it out of view at any time.
-        if (!r->enabled || r->gameObject().name() == "Terrain Chunk") continue;
+        if (!r->enabled) continue;
         ++renderers;
         batches.insert({r->mesh.get(), static_cast<int>(r->material.blend)});
     }

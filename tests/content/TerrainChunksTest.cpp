@@ -1,6 +1,12 @@
 #include "content/meshes/TerrainChunks.h"
 
 #include <cmath>
+#include <map>
+#include <tuple>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "content/meshes/TerrainSurface.h"
 
 #include <gtest/gtest.h>
 
@@ -123,6 +129,99 @@ TEST(TerrainChunks, RougherGroundKeepsItsDetailFarther) {
         // Even flat ground keeps its colour detail for a while.
         EXPECT_GT(fl[0].distance, 10.0f * 2 * flat.cellSize);
     }
+}
+
+// The game's small chunks: 6 x 6 of them, 16 cells a side (the last row and column 16 too).
+std::vector<TerrainChunk> smallChunks(const HeightField& f) {
+    TerrainLodParams p;
+    p.cellsPerChunk = 16;
+    return buildTerrainChunks(buildTerrainMesh(f, kParams), f, p);
+}
+
+bool onGround(const HeightField& f, const eng::Vec3& p) {
+    return std::abs(p.y - f.heightAt(p.x, p.z)) < 1e-3f;
+}
+
+// From every eye, with and without a view cone: the chunks drawn cover their ground exactly
+// once, and the drawn surface has no hole: each edge along the ground is shared by two
+// triangles (two chunks at the same level meet edge to edge; elsewhere the skirt hangs from
+// it), so no crack opens where a finer and a coarser chunk meet.
+TEST(TerrainSurface, DrawsEveryChunkInViewOnceWithoutCracks) {
+    const HeightField f = bumpyField(4.0f);
+    const auto chunks = smallChunks(f);
+    ASSERT_EQ(chunks.size(), 36u);
+    TerrainSurface surface(chunks);
+    const glm::mat4 proj = glm::perspectiveLH_NO(glm::radians(55.0f), 16.0f / 9.0f, 0.5f, 6000.0f);
+    const glm::mat4 lookEast =
+        proj * glm::lookAtLH(glm::vec3(-1000, 300, 100), glm::vec3(0, 100, 100), glm::vec3(0, 1, 0));
+    const eng::Frustum east(lookEast);
+    struct Case {
+        eng::Vec3 eye;
+        const eng::Frustum* frustum;
+    };
+    int levelChanges = 0;
+    for (const Case& c : {Case{{0, 150, 0}, nullptr}, Case{{-1000, 300, 100}, &east},
+                          Case{{900, 1200, 900}, nullptr}, Case{{-1100, 130, -1100}, nullptr}}) {
+        const eng::Mesh& m = *surface.view({c.eye, c.frustum, 1.0f});
+        float area = 0.0f, expected = 0.0f;
+        std::map<std::tuple<float, float, float, float, float, float>, int> edges;
+        for (std::size_t t = 0; t < m.indices.size(); t += 3) {
+            const eng::Vec3 p[3] = {m.positions[m.indices[t]], m.positions[m.indices[t + 1]],
+                                    m.positions[m.indices[t + 2]]};
+            area += std::abs((p[1].x - p[0].x) * (p[2].z - p[0].z) -
+                             (p[2].x - p[0].x) * (p[1].z - p[0].z)) * 0.5f;
+            for (int e = 0; e < 3; ++e) {
+                eng::Vec3 a = p[e], b = p[(e + 1) % 3];
+                if (!onGround(f, a) || !onGround(f, b)) continue;
+                if (std::tie(b.x, b.y, b.z) < std::tie(a.x, a.y, a.z)) std::swap(a, b);
+                ++edges[{a.x, a.y, a.z, b.x, b.y, b.z}];
+            }
+        }
+        for (std::size_t i = 0; i < chunks.size(); ++i) {
+            const int level = surface.levels()[i];
+            if (level < 0) continue;
+            expected += groundArea(level == 0 ? *chunks[i].mesh : *chunks[i].lods[level - 1].mesh);
+            for (int n : {1, 6})
+                if (i + n < chunks.size() && surface.levels()[i + n] >= 0 &&
+                    surface.levels()[i + n] != level)
+                    ++levelChanges;
+        }
+        EXPECT_NEAR(area, expected, 1.0f) << c.eye.x << "," << c.eye.z;
+        if (!c.frustum) {
+            EXPECT_NEAR(area, f.sizeX() * f.sizeZ(), 1.0f);
+        }
+        for (const auto& [edge, uses] : edges)
+            ASSERT_EQ(uses, 2) << "an edge at " << std::get<0>(edge) << "," << std::get<2>(edge)
+                               << " seen from " << c.eye.x << "," << c.eye.z;
+    }
+    EXPECT_GT(levelChanges, 10) << "the views should mix levels";
+    // Looking east from the west edge, what lies behind the eye is left out.
+    surface.view({{-1000, 300, 100}, &east, 1.0f});
+    EXPECT_EQ(surface.levels()[0], -1);
+    EXPECT_EQ(surface.levels()[18], 0) << "the chunk right below the eye, at full detail";
+    EXPECT_GT(surface.levels()[23], 0) << "the far side, coarser";
+}
+
+// The indices change only when the choice of chunks or levels does, so the renderer uploads
+// them again only then; a chunk beyond the fog is left out; the view distance moves the levels.
+TEST(TerrainSurface, PicksAgainOnlyWhenTheChoiceChanges) {
+    const HeightField f = bumpyField(4.0f);
+    TerrainSurface surface(smallChunks(f));
+    const std::uint64_t first = surface.view({{0, 150, 0}, nullptr, 1.0f})->indicesVersion;
+    EXPECT_EQ(surface.view({{0.5f, 150, 0}, nullptr, 1.0f})->indicesVersion, first);
+    const std::vector<int> near = surface.levels();
+    EXPECT_GT(surface.view({{0, 150, 0}, nullptr, 0.25f})->indicesVersion, first);
+    int coarser = 0;
+    for (std::size_t i = 0; i < near.size(); ++i) {
+        EXPECT_GE(surface.levels()[i], near[i]);
+        coarser += surface.levels()[i] > near[i];
+    }
+    EXPECT_GT(coarser, 0);
+    surface.view({{0, 150, 0}, nullptr, 1.0f, 1000.0f});
+    EXPECT_EQ(surface.levels()[0], -1) << "the corner lies past the fog";
+    EXPECT_GE(surface.levels()[14], 0);
+    // Every chunk at its coarsest, for the bounds and where nothing picks the detail.
+    EXPECT_NEAR(groundArea(*surface.overview()), f.sizeX() * f.sizeZ(), 1.0f);
 }
 
 } // namespace

@@ -189,6 +189,47 @@ TEST_P(RendererTest, TheViewDistanceMovesTheFarPlaneTheDetailDistancesAndTheFog)
     EXPECT_GT(pixel(80, 50).r, 80) << "the fog ends at 2800 now";
 }
 
+// A mesh that picks its own triangles per view: asked with the eye in its own space, drawn
+// as returned, and drawn anew when only its indices change; nothing returned draws nothing.
+TEST_P(RendererTest, AMeshPickingItsTrianglesPerViewIsDrawnAsItPicks) {
+    Camera& cam = camera({0, 0, 0});
+    cam.clearFlags = CameraClear::SolidColor;
+    cam.background = {0, 0, 1, 1};
+    renderer->settings().fog = false;
+    MeshPtr picked = cube();
+    picked->normals.assign(picked->positions.size(), Vec3(0, 0, -1));
+    auto& box = place(cube(), {0, 0, 10});
+    box.gameObject().transform().setLocalScale(Vec3(2));
+    box.material.lit = false;
+    box.material.color = {1, 0, 0, 1};
+    int asked = 0;
+    box.perView = [&](const MeshRenderer::View& v) {
+        ++asked;
+        EXPECT_NEAR(v.eye.z, -5.0f, 1e-4f);
+        EXPECT_TRUE(v.frustum && v.frustum->intersects({{0, 0, 0}, 1.0f}));
+        EXPECT_TRUE(v.frustum && !v.frustum->intersects({{0, 0, -10}, 1.0f})) << "behind the eye";
+        return picked;
+    };
+    world->frame(1.0 / 60);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(renderer->stats().triangles, 12);
+    EXPECT_GT(pixel(80, 50).r, 250);
+
+    // Only the back face (+z, away from the eye) is left: culled, so the background shows.
+    picked->indices.erase(picked->indices.begin(), picked->indices.begin() + 6);
+    picked->indices.erase(picked->indices.begin() + 6, picked->indices.end());
+    ++picked->indicesVersion;
+    world->frame(1.0 / 60);
+    EXPECT_EQ(renderer->stats().triangles, 2);
+    EXPECT_GT(pixel(80, 50).b, 250);
+    EXPECT_LT(pixel(80, 50).r, 5);
+
+    const int drawsWithBox = renderer->stats().drawCalls;
+    box.perView = [](const MeshRenderer::View&) { return MeshPtr{}; };
+    world->frame(1.0 / 60);
+    EXPECT_EQ(renderer->stats().drawCalls, drawsWithBox - 1);
+}
+
 // A software rasteriser never multisamples, whatever the player asks for.
 TEST_P(RendererTest, MultisamplingStaysOffOnASoftwareRasteriser) {
     if (!Renderer::softwareRasteriser()) GTEST_SKIP() << "drawing on graphics hardware";

@@ -1,0 +1,52 @@
+#pragma once
+// The terrain's chunks drawn as one mesh: every level of every chunk sits in one vertex list,
+// and each view draws, in one go, the level each chunk it can see wants from there. Where a
+// chunk meets a neighbour drawn at another level, or not drawn, its skirt on that edge closes
+// the gap; between two chunks at the same level the edges match exactly and no skirt is drawn.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "content/meshes/TerrainChunks.h"
+#include "engine/render/Frustum.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace content {
+
+class TerrainSurface {
+public:
+    explicit TerrainSurface(const std::vector<TerrainChunk>& chunks);
+
+    // Every chunk at its coarsest level: the bounds of the whole ground, and what is drawn
+    // where no view picks the detail.
+    const eng::MeshPtr& overview() const { return overview_; }
+    // The triangles to draw seen from `view`, nearest chunks first. The same mesh every time,
+    // with new indices (and a new `indicesVersion`) only when the choice of chunks or levels
+    // changed or the eye moved on by half a chunk.
+    const eng::MeshPtr& view(const eng::MeshRenderer::View& view);
+    // Per chunk (in the order given), the level the last view drew it at; -1: not drawn.
+    const std::vector<int>& levels() const { return levels_; }
+
+private:
+    struct Range {
+        std::uint32_t first = 0, count = 0; // into all_
+    };
+    struct Chunk {
+        eng::Sphere bounds;
+        std::vector<float> from;                  // per stand-in, the distance it starts at
+        std::vector<std::array<Range, 5>> parts;  // per level: ground, -z, +z, -x, +x skirts
+        std::array<int, 4> neighbours{-1, -1, -1, -1}; // -z, +z, -x, +x; -1: none
+    };
+    int levelFor(const Chunk& c, const eng::MeshRenderer::View& view) const;
+    void rebuild(const eng::Vec3& eye);
+
+    std::vector<Chunk> chunks_;
+    std::vector<std::uint32_t> all_; // every level's indices, into the shared vertices
+    std::vector<int> levels_, picked_;
+    std::vector<std::size_t> order_; // the chunks drawn, nearest first
+    eng::Vec3 orderedFrom_{0.0f};
+    eng::MeshPtr drawn_, overview_;
+};
+
+} // namespace content
