@@ -4,20 +4,27 @@
 # Mesa's software renderer with two render threads, printed as target lines like the benchmark
 # programs':
 #   target NAME MEASURED LIMIT ok|over
-# Usage: render_targets.sh PATH/TO/zerathon [FRAMES]
+# Every run plays seed 1, so two runs (and two builds) draw the same fight, and every run is
+# pinned to the cores in BENCH_CORES (taskset's list form, default 0,1).
+# Usage: [BENCH_CORES=2,3] render_targets.sh PATH/TO/zerathon [FRAMES]
 set -uo pipefail
-game="${1:?usage: render_targets.sh PATH/TO/zerathon [FRAMES]}"
+game="${1:?usage: [BENCH_CORES=LIST] render_targets.sh PATH/TO/zerathon [FRAMES]}"
 frames="${2:-600}"
+cores="${BENCH_CORES:-0,1}"
 min_fps=60
 max_draw_calls=50
 
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
+# pinned CMD...: CMD on the bench's cores where taskset exists, else as it is.
+pinned() {
+  if command -v taskset >/dev/null; then taskset -c "$cores" "$@"; else "$@"; fi
+}
 # A fixed step leaves the frame loop unpaced: the loop otherwise sleeps to ~60 Hz, which
 # would cap the measured rate just under the target. The scene plays the same either way.
 report=$(LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=llvmpipe LP_NUM_THREADS=2 \
-  SDL_VIDEODRIVER=offscreen "$game" --scene sandbox --size 1280x720 --frames "$frames" \
-  --fixed-dt 0.0166667 --report --data-dir "$data/data" 2>/dev/null | tail -n 1)
+  SDL_VIDEODRIVER=offscreen pinned "$game" --scene sandbox --size 1280x720 --frames "$frames" \
+  --fixed-dt 0.0166667 --seed 1 --report --data-dir "$data/data" 2>/dev/null | tail -n 1)
 
 # The report is one line of JSON; both numbers are plain fields of it.
 field() { grep -o "\"$1\":[0-9.eE+-]*" <<<"$report" | cut -d: -f2; }
@@ -40,7 +47,8 @@ max_first_frame_ms=200
 starts=()
 for run in 1 2 3 4 5; do
   r=$(LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=llvmpipe LP_NUM_THREADS=2 SDL_VIDEODRIVER=offscreen \
-    "$game" --size 1280x720 --frames 1 --report --data-dir "$data/start$run" 2>/dev/null | tail -n 1)
+    pinned "$game" --size 1280x720 --frames 1 --seed 1 --report --data-dir "$data/start$run" \
+    2>/dev/null | tail -n 1)
   ms=$(grep -o '"firstFrameMs":[0-9.eE+-]*' <<<"$r" | cut -d: -f2)
   [ -n "$ms" ] && starts+=("$ms")
 done
@@ -56,14 +64,14 @@ target render.sandbox_draw_calls "$draw_calls" "$max_draw_calls" at-most
 target startup.first_frame_ms "$first_frame" "$max_first_frame_ms" at-most
 
 # The combat level in a real window on a virtual display, the attack autopilot fighting,
-# the renderer's two threads and the game pinned to two cores, unpaced.
+# the renderer's two threads and the game pinned to two cores, unpaced, seed 1.
 # level_fps NAME [FLAGS...]: one such run with the game's extra FLAGS, as target NAME.
 level_fps() {
   local name=$1
   shift
   report=$(LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=llvmpipe LP_NUM_THREADS=2 \
-    xvfb-run -a -s "-screen 0 1280x720x24" taskset -c 0,1 "$game" --scene combattest \
-    --autopilot attack --size 1280x720 --frames "$frames" --fixed-dt 0.0166667 --report \
+    xvfb-run -a -s "-screen 0 1280x720x24" taskset -c "$cores" "$game" --scene combattest \
+    --autopilot attack --size 1280x720 --frames "$frames" --fixed-dt 0.0166667 --seed 1 --report \
     --data-dir "$data/$name" "$@" 2>/dev/null | tail -n 1)
   local fps
   fps=$(field fps)
