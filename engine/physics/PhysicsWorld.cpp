@@ -13,6 +13,7 @@
 #include "engine/physics/HeightFieldCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsInternal.h"
+#include "engine/physics/RayWalk.h"
 #include "engine/physics/RigidBody.h"
 
 namespace eng {
@@ -942,7 +943,7 @@ bool PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction, RaycastHit
     updateBindings();
     RayCollector cb;
     cb.hitTriggers = queriesHitTriggers;
-    bt_->world.rayTest(toBt(origin), toBt(origin + dir * length), cb);
+    physics_detail::rayTest(bt_->world, toBt(origin), toBt(origin + dir * length), cb);
     if (cb.hits.empty()) return false;
     hit = toHit(cb.hits.front(), origin, dir, length);
     return true;
@@ -963,7 +964,7 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(const Vec3& origin, const Vec3&
     RayCollector cb;
     cb.all = true;
     cb.hitTriggers = queriesHitTriggers;
-    bt_->world.rayTest(toBt(origin), toBt(origin + dir * length), cb);
+    physics_detail::rayTest(bt_->world, toBt(origin), toBt(origin + dir * length), cb);
     std::stable_sort(cb.hits.begin(), cb.hits.end(),
                      [](const auto& x, const auto& y) { return x.fraction < y.fraction; });
     for (auto& h : cb.hits) out.push_back(toHit(h, origin, dir, length));

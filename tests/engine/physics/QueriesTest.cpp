@@ -124,3 +124,52 @@ TEST_F(PhysicsTest, HeightFieldSurfaceRunsAlongTheDocumentedDiagonal) {
     float h;
     EXPECT_FALSE(hf.heightAt(-1.5f, 2.0f, h)) << "outside the grid";
 }
+
+// A ray of unlimited reach from far off the grid (a turret's look at a jet beyond the hills)
+// meets a placed, turned and scaled terrain where a short ray along the same line does, and
+// one that passes over the hill meets nothing.
+TEST_F(PhysicsTest, FarRaysMeetATerrainWhereShortOnesDo) {
+    GameObject& land = object("land", {200, -10, 50});
+    land.transform().setEulerAngles({0, 30, 0});
+    land.transform().setLocalScale({2, 1.5f, 2});
+    auto& hf = land.addComponent<HeightFieldCollider>();
+    hf.width = hf.depth = 9;
+    hf.cellSize = 4;
+    hf.origin = {-4, 3, -20};
+    for (int z = 0; z < 9; ++z)
+        for (int x = 0; x < 9; ++x)
+            hf.heights.push_back(
+                10.0f * std::max(0.0f, 1.0f - float((x - 4) * (x - 4) + (z - 5) * (z - 5)) / 12.0f));
+    steps(1);
+
+    // Rising and falling rays from every side, aimed below, into and above the hill's top.
+    const Vec3 top = land.transform().transformPoint({12, 13, 0});
+    int hits = 0, misses = 0;
+    for (float pitch : {-1.0f, 1.0f}) {
+        for (float yaw : {0.0f, 70.0f, 160.0f, 250.0f}) {
+            for (float y : {-2.0f, 3.0f, 8.0f, 20.0f}) {
+                const Vec3 aim(top.x, y, top.z);
+                const Vec3 from = aim + math::euler({pitch, yaw, 0}) * Vec3(0, 0, -30000.0f);
+                const Vec3 dir = glm::normalize(aim - from);
+                SCOPED_TRACE(testing::Message() << "pitch " << pitch << ", yaw " << yaw
+                                                << ", aimed at height " << y);
+                RaycastHit far, near;
+                const bool farHit = physics.raycast(from, dir, far);
+                ASSERT_EQ(farHit, physics.raycast(aim - dir * 60.0f, dir, near, 120.0f));
+                if (!farHit) {
+                    ++misses;
+                    continue;
+                }
+                ++hits;
+                EXPECT_EQ(far.collider, &hf);
+                EXPECT_LT(glm::distance(far.point, near.point), 0.02f);
+                EXPECT_LT(glm::distance(far.normal, near.normal), 1e-3f);
+                const auto all = physics.raycastAll(from, dir);
+                ASSERT_FALSE(all.empty());
+                EXPECT_LT(glm::distance(all.front().point, near.point), 0.02f);
+            }
+        }
+    }
+    EXPECT_GT(hits, 6);
+    EXPECT_GT(misses, 2);
+}
