@@ -31,8 +31,11 @@ void Damage::ignoreOwner() {
     if (ownerCollider && ownCollider) eng::physics::ignoreCollision(*ownerCollider, *ownCollider);
 }
 
+// Without a timer there is nothing to watch for: a gun round leaves the per-frame pass at its
+// first update instead of being called for nothing every frame of its flight.
 void Damage::update() {
-    if (TimeActive > 0 && now() >= timetemp + TimeActive) Active();
+    if (TimeActive <= 0) return Behaviour::update();
+    if (now() >= timetemp + TimeActive) Active();
 }
 
 void Damage::onCollisionEnter(const eng::Collision& collision) {

@@ -17,7 +17,7 @@ public:
     float ExplosionRadius = 20.0f;
     float ExplosionForce = 1000.0f;
     bool HitedActive = true; // goes off on contact
-    float TimeActive = 0;    // seconds until it goes off by itself; 0 = never
+    float TimeActive = 0;    // seconds until it goes off by itself; 0 = never (fixed once it flies)
     bool RandomTimeActive = false;
     float timetemp = 0;
 
