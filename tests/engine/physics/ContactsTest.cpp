@@ -300,17 +300,8 @@ TEST_F(PhysicsTest, ProjectileFliesPastItsShooterAndRaysDoNotSeeIt) {
 // test works in the grid's own space): each stops where a ray along its path meets the ground,
 // and one whose path stays clear flies on untouched.
 TEST_F(PhysicsTest, ProjectilesMeetAPlacedTurnedAndScaledTerrainWhereARayDoes) {
-    GameObject& land = object("land", {200, -10, 50});
-    land.transform().setEulerAngles({0, 30, 0});
-    land.transform().setLocalScale({2, 1.5f, 2});
-    auto& hf = land.addComponent<HeightFieldCollider>();
-    hf.width = hf.depth = 9;
-    hf.cellSize = 4;
-    hf.origin = {-4, 3, -20}; // the grid is not centred on its object
-    for (int z = 0; z < 9; ++z)
-        for (int x = 0; x < 9; ++x)
-            hf.heights.push_back(
-                10.0f * std::max(0.0f, 1.0f - float((x - 4) * (x - 4) + (z - 5) * (z - 5)) / 12.0f));
+    Vec3 top;
+    GameObject& land = hill(top).gameObject();
     steps(1);
 
     struct Shot {
@@ -321,8 +312,6 @@ TEST_F(PhysicsTest, ProjectilesMeetAPlacedTurnedAndScaledTerrainWhereARayDoes) {
     };
     std::vector<Shot> shots;
     constexpr float kSpeed = 300, kFlight = 40 * kSpeed * 0.02f;
-    // The hill's top, 9.5 m up (the ground around it lies at -5.5 m).
-    const Vec3 top = land.transform().transformPoint({12, 13, 0});
     for (float yaw : {0.0f, 70.0f, 160.0f, 250.0f})
         for (float y : {-5.0f, -3.0f, 0.0f, 4.0f, 7.0f, 12.0f}) {
             const Vec3 dir = math::euler({0, yaw, 0}) * Vec3(0, 0, 1);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,6 +59,24 @@ protected:
     }
     // Fixed steps of 0.02 s: one per frame.
     void steps(int n) { world.run(n, 0.02); }
+    // A round hill (its top 9.5 m up, the ground around it at -5.5 m) on a moved, turned and
+    // scaled terrain whose grid is not centred on its object; `top` is the hill's top.
+    HeightFieldCollider& hill(Vec3& top) {
+        GameObject& land = object("land", {200, -10, 50});
+        land.transform().setEulerAngles({0, 30, 0});
+        land.transform().setLocalScale({2, 1.5f, 2});
+        auto& hf = land.addComponent<HeightFieldCollider>();
+        hf.width = hf.depth = 9;
+        hf.cellSize = 4;
+        hf.origin = {-4, 3, -20};
+        for (int z = 0; z < 9; ++z)
+            for (int x = 0; x < 9; ++x)
+                hf.heights.push_back(10.0f * std::max(0.0f, 1.0f - float((x - 4) * (x - 4) +
+                                                                          (z - 5) * (z - 5)) /
+                                                                       12.0f));
+        top = land.transform().transformPoint({12, 13, 0});
+        return hf;
+    }
 };
 
 } // namespace phys_test

@@ -129,21 +129,11 @@ TEST_F(PhysicsTest, HeightFieldSurfaceRunsAlongTheDocumentedDiagonal) {
 // meets a placed, turned and scaled terrain where a short ray along the same line does, and
 // one that passes over the hill meets nothing.
 TEST_F(PhysicsTest, FarRaysMeetATerrainWhereShortOnesDo) {
-    GameObject& land = object("land", {200, -10, 50});
-    land.transform().setEulerAngles({0, 30, 0});
-    land.transform().setLocalScale({2, 1.5f, 2});
-    auto& hf = land.addComponent<HeightFieldCollider>();
-    hf.width = hf.depth = 9;
-    hf.cellSize = 4;
-    hf.origin = {-4, 3, -20};
-    for (int z = 0; z < 9; ++z)
-        for (int x = 0; x < 9; ++x)
-            hf.heights.push_back(
-                10.0f * std::max(0.0f, 1.0f - float((x - 4) * (x - 4) + (z - 5) * (z - 5)) / 12.0f));
+    Vec3 top;
+    HeightFieldCollider& hf = hill(top);
     steps(1);
 
     // Rising and falling rays from every side, aimed below, into and above the hill's top.
-    const Vec3 top = land.transform().transformPoint({12, 13, 0});
     int hits = 0, misses = 0;
     for (float pitch : {-1.0f, 1.0f}) {
         for (float yaw : {0.0f, 70.0f, 160.0f, 250.0f}) {
