@@ -33,13 +33,17 @@ void Turretfire::turnToward(const eng::Vec3& at, float step) {
     self.setRotation(eng::math::lerp(self.rotation(), eng::math::lookRotation(to), step * TurnRate));
 }
 
-// A ray that meets nothing leaves the last answer standing.
+// A ray that meets nothing leaves the last answer standing. The ray reaches without limit, but
+// what it meets first almost always lies short of the jet (the jet itself, or a hill in the
+// way): that stretch is tried first, and only a miss there sends the ray on beyond it.
 void Turretfire::lookForTarget(const eng::Vec3& at) {
     eng::PhysicsWorld* physics = eng::PhysicsWorld::of(gameObject().world());
     if (!physics) return;
     const eng::Vec3 from = gameObject().transform().position();
+    const eng::Vec3 toward = eng::math::normalizeSafe(at - from);
+    const float near = glm::distance(from, at) * 1.25f + 20.0f;
     eng::RaycastHit hit;
-    if (physics->raycast(from, eng::math::normalizeSafe(at - from), hit))
+    if (physics->raycast(from, toward, hit, near) || physics->raycast(from, toward, hit))
         fire = hit.collider && hit.collider->compareTag("Player");
 }
 
