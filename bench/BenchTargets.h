@@ -41,12 +41,19 @@ class CollectingReporter : public benchmark::ConsoleReporter {
 public:
     // Plain text: the target lines are read back by a script.
     CollectingReporter() : ConsoleReporter(OO_Tabular) {}
+    // A benchmark run several times is known by its median under its plain name, and so is
+    // each of its counters ("NAME.counter").
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (auto& r : runs)
-            if (!r.error_occurred && r.iterations > 0)
-                results[r.benchmark_name()] =
-                    r.GetAdjustedRealTime() * multiplier(r.time_unit);
+        for (auto& r : runs) {
+            if (r.error_occurred || r.iterations <= 0) continue;
+            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            if (r.run_type == Run::RT_Aggregate && !median) continue;
+            const std::string name = median ? r.run_name.function_name : r.benchmark_name();
+            results[name] = r.GetAdjustedRealTime() * multiplier(r.time_unit);
+            if (median)
+                for (auto& [counter, value] : r.counters) results[name + "." + counter] = value;
+        }
     }
     Results results;
 

@@ -2,6 +2,12 @@
 // terrain, the input, UI, audio and physics systems of a real run — with more enemy jets,
 // launchers firing and live projectiles on top; and how it compares with the physics step it
 // contains. Frames last exactly one physics step, so every measured frame holds one step.
+//
+// Nobody flies the player's jet, which meets the ground some 20 s in; from then on the level
+// runs without it (no flak at it, no HUD of a living jet) and a frame costs far less. So every
+// benchmark measures a fixed run of frames from the start, all of them before that, whatever
+// the speed of the build (a faster one must not be credited with the cheap frames after the
+// crash), and runs five times from a fresh level; the targets take the medians.
 
 #include <chrono>
 #include <deque>
@@ -105,24 +111,23 @@ struct Dogfight {
     }
 };
 
-struct Measured {
-    double physicsNs = 0;
-    double frames = 0;
-};
-Measured g_busy;
-
-void BM_CombatFrame(benchmark::State& state) {
-    Dogfight fight(8, 400);
-    for (auto _ : state)
-        fight.step();
-    g_busy = {fight.physics->ns, static_cast<double>(state.iterations())};
-}
-BENCHMARK(BM_CombatFrame)->Unit(benchmark::kMicrosecond);
+// Frames measured per run: the player's jet lives through about 985 frames of the busy fight
+// and 1,040 to 1,460 of the bigger ones (after the rounds are in the air).
+constexpr int kBusyFrames = 900;
+constexpr int kBigFrames = 600;
+constexpr int kRuns = 5;
 
 // The physics step's share of a frame, shown next to the frame's time.
 void countPhysics(benchmark::State& state, const Dogfight& fight) {
     state.counters["physics_us"] =
         fight.physics->ns / 1000.0 / std::max<double>(1, double(state.iterations()));
+}
+
+void BM_CombatFrame(benchmark::State& state) {
+    Dogfight fight(8, 400);
+    for (auto _ : state)
+        fight.step();
+    countPhysics(state, fight);
 }
 
 void BM_CombatFrame4000(benchmark::State& state) {
@@ -131,7 +136,6 @@ void BM_CombatFrame4000(benchmark::State& state) {
         fight.step();
     countPhysics(state, fight);
 }
-BENCHMARK(BM_CombatFrame4000)->Unit(benchmark::kMicrosecond);
 
 // The same 40 jets with a tenth of the rounds: the cost a round adds is the difference.
 void BM_CombatFrame400(benchmark::State& state) {
@@ -140,7 +144,6 @@ void BM_CombatFrame400(benchmark::State& state) {
         fight.step();
     countPhysics(state, fight);
 }
-BENCHMARK(BM_CombatFrame400)->Unit(benchmark::kMicrosecond);
 
 // The frame with the jets alone, no rounds in the air.
 void BM_CombatFrame0(benchmark::State& state) {
@@ -149,15 +152,25 @@ void BM_CombatFrame0(benchmark::State& state) {
         fight.step();
     countPhysics(state, fight);
 }
-BENCHMARK(BM_CombatFrame0)->Unit(benchmark::kMicrosecond);
+
+void measured(benchmark::internal::Benchmark* b, int frames) {
+    b->Iterations(frames)->Repetitions(kRuns)->ReportAggregatesOnly(true)->Unit(
+        benchmark::kMicrosecond);
+}
+void busyRuns(benchmark::internal::Benchmark* b) { measured(b, kBusyFrames); }
+void bigRuns(benchmark::internal::Benchmark* b) { measured(b, kBigFrames); }
+BENCHMARK(BM_CombatFrame)->Apply(busyRuns);
+BENCHMARK(BM_CombatFrame4000)->Apply(bigRuns);
+BENCHMARK(BM_CombatFrame400)->Apply(bigRuns);
+BENCHMARK(BM_CombatFrame0)->Apply(bigRuns);
 
 ZR_BENCH_TARGETS([](const zrbench::Results& r) {
     std::vector<zrbench::Target> t;
-    if (r.count("BM_CombatFrame") && g_busy.frames > 0) {
-        const double frameNs = r.at("BM_CombatFrame");
-        t.push_back({"combat.frame_us", frameNs / 1000.0, 1000});
-        t.push_back(
-            {"combat.frame_vs_physics_ratio", frameNs / (g_busy.physicsNs / g_busy.frames), 2.0});
+    if (r.count("BM_CombatFrame") && r.count("BM_CombatFrame.physics_us")) {
+        const double frameUs = r.at("BM_CombatFrame") / 1000.0;
+        t.push_back({"combat.frame_us", frameUs, 1000});
+        t.push_back({"combat.frame_vs_physics_ratio", frameUs / r.at("BM_CombatFrame.physics_us"),
+                     2.0});
     }
     if (r.count("BM_CombatFrame4000"))
         t.push_back({"combat.frame_4000_us", r.at("BM_CombatFrame4000") / 1000.0, 2000});
