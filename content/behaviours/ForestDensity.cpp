@@ -1,6 +1,7 @@
 #include "content/behaviours/ForestDensity.h"
 
 #include <cmath>
+#include <memory>
 
 #include "content/meshes/MeshBuilder.h"
 #include "engine/core/World.h"
@@ -47,7 +48,7 @@ void ForestDensity::rebuildCollider() {
             t.kind >= 0 && static_cast<std::size_t>(t.kind) < boxes.size())
             hitBoxes.append(boxes[static_cast<std::size_t>(t.kind)], t.place);
     }
-    collider->mesh = hitBoxes.share();
+    collider->mesh = std::make_shared<eng::Mesh>(trianglesOnly(hitBoxes.take()));
     // An empty forest has nothing to collide with.
     collider->setEnabled(!collider->mesh->indices.empty());
     collider->refresh();

@@ -1,6 +1,8 @@
 #include "content/meshes/MeshBuilder.h"
 
+#include <array>
 #include <cmath>
+#include <map>
 #include <numbers>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -182,6 +184,29 @@ void trimToSize(eng::Mesh& m) {
 }
 
 eng::MeshPtr MeshBuilder::share() { return std::make_shared<eng::Mesh>(take()); }
+
+eng::Mesh trianglesOnly(const eng::Mesh& m) {
+    eng::Mesh out;
+    out.name = m.name;
+    out.version = m.version;
+    std::map<std::array<float, 3>, std::uint32_t> at;
+    std::vector<std::uint32_t> welded(m.positions.size());
+    for (std::size_t i = 0; i < m.positions.size(); ++i) {
+        const Vec3& p = m.positions[i];
+        const auto [it, added] =
+            at.try_emplace({p.x, p.y, p.z}, static_cast<std::uint32_t>(out.positions.size()));
+        if (added) out.positions.push_back(p);
+        welded[i] = it->second;
+    }
+    out.indices.reserve(m.indices.size());
+    const std::size_t n = welded.size();
+    for (std::size_t i = 0; i + 2 < m.indices.size(); i += 3) {
+        const std::uint32_t a = m.indices[i], b = m.indices[i + 1], c = m.indices[i + 2];
+        if (a < n && b < n && c < n) out.indices.insert(out.indices.end(), {welded[a], welded[b], welded[c]});
+    }
+    trimToSize(out);
+    return out;
+}
 
 Bounds boundsOf(const eng::Mesh& m) {
     Bounds b;

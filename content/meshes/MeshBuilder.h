@@ -62,6 +62,10 @@ void trimToSize(eng::Mesh& m);
 
 Bounds boundsOf(const eng::Mesh& m);
 
+// The triangles of `m` alone, for a collider that nothing draws: each position once, and the
+// same triangles in the same order and winding; no normals, colours or texture coordinates.
+eng::Mesh trianglesOnly(const eng::Mesh& m);
+
 // The mirror image across the x = 0 plane, still facing outward (winding reversed).
 eng::Mesh mirroredX(const eng::Mesh& m);
 

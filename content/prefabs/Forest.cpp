@@ -70,7 +70,7 @@ eng::Mesh boxAround(const eng::Mesh& tree) {
     const Bounds b = boundsOf(tree);
     MeshBuilder box("tree box");
     box.box(b.center(), b.size() * 0.5f, rgb(255, 255, 255));
-    return box.take();
+    return trianglesOnly(box.take());
 }
 
 } // namespace
@@ -123,7 +123,7 @@ eng::GameObject& buildForest(eng::World& world, const HeightField& field, const 
     // One collider for the whole forest, a box around each tree: thousands of trees are one
     // piece of scenery to the physics, and a jet that flies into any of them crashes.
     root.setTag(kTreeTag);
-    root.addComponent<eng::MeshCollider>().mesh = hitBoxes.share();
+    root.addComponent<eng::MeshCollider>().mesh = std::make_shared<eng::Mesh>(trianglesOnly(hitBoxes.take()));
     return root;
 }
 

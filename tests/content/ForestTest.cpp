@@ -1,11 +1,16 @@
 #include "content/prefabs/Forest.h"
 
+#include <array>
 #include <set>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "MeshChecks.h"
+#include "content/behaviours/ForestDensity.h"
+#include "content/meshes/MeshBuilder.h"
 #include "engine/core/World.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -57,6 +62,47 @@ TEST(ForestTest, FarStandInsAreCheapAndFitInsideTheTree) {
             for (const eng::Vec3& p : far.positions)
                 EXPECT_LE(glm::length(p - near.center), near.radius + 1e-3f);
         }
+    }
+}
+
+// The forest collides as a closed box around each tree standing: the collider's triangles are
+// those of such boxes, tree by tree, corner for corner; it keeps only their positions.
+TEST(ForestTest, TheColliderIsABoxAroundEveryStandingTreeAndOnlyItsCorners) {
+    const TerrainParams terrain;
+    const HeightField field = generateTerrain(terrain);
+    eng::World world;
+    eng::GameObject& forest = buildForest(world, field, terrain);
+    auto& density = *forest.getComponent<ForestDensity>();
+    using Corners = std::array<float, 9>;
+    auto triangles = [](const eng::Mesh& m) {
+        std::vector<Corners> out;
+        for (std::size_t i = 0; i + 2 < m.indices.size(); i += 3) {
+            Corners t{};
+            for (std::size_t k = 0; k < 3; ++k)
+                for (int a = 0; a < 3; ++a) t[k * 3 + a] = m.positions[m.indices[i + k]][a];
+            out.push_back(t);
+        }
+        return out;
+    };
+    for (float share : {1.0f, 0.5f}) {
+        if (share < 1.0f) density.setDensity(share);
+        MeshBuilder expected("boxes");
+        int standing = 0;
+        for (std::size_t i = 0; i < density.trees.size(); ++i) {
+            const ForestDensity::Tree& t = density.trees[i];
+            if (!ForestDensity::stands(static_cast<int>(i), share)) continue;
+            const Bounds b =
+                boundsOf(*t.object->getComponent<eng::MeshRenderer>()->mesh);
+            MeshBuilder box;
+            box.box(b.center(), b.size() * 0.5f, rgb(255, 255, 255));
+            expected.append(box.take(), t.place);
+            ++standing;
+        }
+        const eng::Mesh& hit = *forest.getComponent<eng::MeshCollider>()->mesh;
+        EXPECT_EQ(triangles(hit), triangles(expected.mesh())) << share;
+        EXPECT_EQ(hit.triangleCount(), 12u * static_cast<std::size_t>(standing));
+        EXPECT_LE(hit.positions.size(), 8u * static_cast<std::size_t>(standing));
+        EXPECT_TRUE(hit.normals.empty() && hit.colors.empty() && hit.uvs.empty());
     }
 }
 
