@@ -93,6 +93,15 @@ TerrainSurface::TerrainSurface(const std::vector<TerrainChunk>& chunks)
     all_.shrink_to_fit();
 }
 
+void TerrainSurface::leaveVerticesToGpu(std::function<std::vector<TerrainChunk>()> chunks) {
+    drawn_->refill = [chunks = std::move(chunks)](eng::Mesh& m) {
+        TerrainSurface again(chunks());
+        m.positions = std::move(again.drawn_->positions);
+        m.normals = std::move(again.drawn_->normals);
+        m.colors = std::move(again.drawn_->colors);
+    };
+}
+
 // As a stand-in of a single mesh: the last level the eye is far enough from the chunk's
 // centre for; -1 when the chunk is out of view or lost in the fog.
 int TerrainSurface::levelFor(const Chunk& c, const eng::MeshRenderer::View& v) const {

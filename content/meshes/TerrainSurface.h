@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "content/meshes/TerrainChunks.h"
@@ -25,6 +26,10 @@ public:
     // with new indices (and a new `indicesVersion`) only when the choice of chunks or levels
     // changed or the eye moved on by half a chunk.
     const eng::MeshPtr& view(const eng::MeshRenderer::View& view);
+    // Leaves the vertices of what is drawn to the renderer (see eng::Mesh::refill): once they
+    // are uploaded only the GPU keeps them, and should the renderer need them again they are
+    // built anew from `chunks`, which must give the chunks this surface was made of.
+    void leaveVerticesToGpu(std::function<std::vector<TerrainChunk>()> chunks);
     // Per chunk (in the order given), the level the last view drew it at; -1: not drawn.
     const std::vector<int>& levels() const { return levels_; }
 

@@ -26,8 +26,11 @@ eng::GameObject& buildLandscape(eng::World& world, const HeightField& field,
     terrain.setTag("ground");
     TerrainLodParams lod;
     lod.cellsPerChunk = kTerrainChunkCells;
-    auto surface = std::make_shared<TerrainSurface>(
-        buildTerrainChunks(buildTerrainMesh(field, params), field, lod));
+    auto chunks = [field, params, lod] {
+        return buildTerrainChunks(buildTerrainMesh(field, params), field, lod);
+    };
+    auto surface = std::make_shared<TerrainSurface>(chunks());
+    surface->leaveVerticesToGpu(chunks);
     auto& r = terrain.addComponent<eng::MeshRenderer>();
     r.mesh = surface->overview();
     r.perView = [surface](const eng::MeshRenderer::View& view) { return surface->view(view); };

@@ -51,12 +51,11 @@ void attribute(GLuint loc, GLint size, GLsizei stride, std::size_t offset) {
                           reinterpret_cast<const void*>(offset));
 }
 
-// Drops indices that point past the vertex data, so a half-edited mesh cannot make the
-// driver read out of bounds.
-std::vector<std::uint32_t> checkedIndices(const Mesh& m) {
+// Drops indices that point past the `n` vertices uploaded, so a half-edited mesh cannot make
+// the driver read out of bounds.
+std::vector<std::uint32_t> checkedIndices(const Mesh& m, std::size_t n) {
     std::vector<std::uint32_t> out;
     out.reserve(m.indices.size());
-    const auto n = m.positions.size();
     for (std::size_t i = 0; i + 2 < m.indices.size(); i += 3)
         if (m.indices[i] < n && m.indices[i + 1] < n && m.indices[i + 2] < n)
             out.insert(out.end(), m.indices.begin() + static_cast<std::ptrdiff_t>(i),
@@ -79,14 +78,16 @@ GpuCache::~GpuCache() {
     glDeleteTextures(1, &white_);
 }
 
-const GpuMesh& GpuCache::mesh(const std::shared_ptr<const Mesh>& m, GLuint instanceBuffer) {
+const GpuMesh& GpuCache::mesh(const MeshPtr& m, GLuint instanceBuffer) {
     GpuMesh& g = meshes_[m.get()];
     // A mesh drawn faceted has a vertex per corner, so new indices mean new vertices too; so
     // do vertices that were added without a new version.
-    const bool keepsVertices =
-        m->normals.size() == m->positions.size() && g.positions == m->positions.size();
+    const bool released = m->positions.empty() && m->releasedVertices > 0;
+    const bool keepsVertices = (released || m->normals.size() == m->positions.size()) &&
+                               g.positions == m->vertexCount();
     if (!g.vao || g.version != m->version || !sameSource(g.source, m.get()) ||
         (!keepsVertices && g.indicesVersion != m->indicesVersion)) {
+        if (released && m->refill) m->refill(*m);
         upload(*m, g, instanceBuffer);
         g.version = m->version;
         g.indicesVersion = m->indicesVersion;
@@ -95,12 +96,14 @@ const GpuMesh& GpuCache::mesh(const std::shared_ptr<const Mesh>& m, GLuint insta
         uploadIndices(*m, g);
         g.indicesVersion = m->indicesVersion;
     }
+    if (m->refill && !m->positions.empty() && m->normals.size() == m->positions.size())
+        m->releaseVertices();
     return g;
 }
 
 // New triangles over the vertices already uploaded.
 void GpuCache::uploadIndices(const Mesh& m, GpuMesh& g) {
-    const std::vector<std::uint32_t> indices = checkedIndices(m);
+    const std::vector<std::uint32_t> indices = checkedIndices(m, g.positions);
     glBindVertexArray(g.vao);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.indexBuffer);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
@@ -116,7 +119,7 @@ void GpuCache::upload(const Mesh& m, GpuMesh& g, GLuint instanceBuffer) {
         glGenBuffers(1, &g.vertexBuffer);
         glGenBuffers(1, &g.indexBuffer);
     }
-    std::vector<std::uint32_t> indices = checkedIndices(m);
+    std::vector<std::uint32_t> indices = checkedIndices(m, m.positions.size());
     const bool flat = m.normals.size() != m.positions.size();
     std::vector<Vertex> vertices;
     if (flat) {

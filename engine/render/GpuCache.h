@@ -33,8 +33,10 @@ public:
     GpuCache(const GpuCache&) = delete;
     GpuCache& operator=(const GpuCache&) = delete;
 
-    // The uploaded mesh; its VAO takes per-instance model matrices from `instanceBuffer`.
-    const GpuMesh& mesh(const std::shared_ptr<const Mesh>& m, GLuint instanceBuffer);
+    // The uploaded mesh; its VAO takes per-instance model matrices from `instanceBuffer`. A
+    // mesh with `refill` set is refilled before its vertices are uploaded, and left without
+    // them after.
+    const GpuMesh& mesh(const MeshPtr& m, GLuint instanceBuffer);
     GLuint texture(const std::shared_ptr<const Texture>& t); // null: plain white
     // Frees the copies of meshes and textures that no longer exist.
     void sweep();

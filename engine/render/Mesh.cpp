@@ -15,4 +15,12 @@ void Mesh::computeSmoothNormals() {
     ++version;
 }
 
+void Mesh::releaseVertices() {
+    releasedVertices = positions.size();
+    std::vector<Vec3>().swap(positions);
+    std::vector<Vec3>().swap(normals);
+    std::vector<Color>().swap(colors);
+    std::vector<Vec2>().swap(uvs);
+}
+
 } // namespace eng

@@ -165,7 +165,7 @@ private:
     };
     std::unordered_map<const Mesh*, CachedBounds> bounds_;
     // Keeps this frame's meshes alive and findable from the batches' plain pointers.
-    std::unordered_map<const Mesh*, std::shared_ptr<const Mesh>> frameMeshes_;
+    std::unordered_map<const Mesh*, MeshPtr> frameMeshes_;
     RenderQueue queue_;
     // Particles and ribbons of one camera, in one buffer; each source is one run.
     struct EffectRun {

@@ -224,5 +224,22 @@ TEST(TerrainSurface, PicksAgainOnlyWhenTheChoiceChanges) {
     EXPECT_NEAR(groundArea(*surface.overview()), f.sizeX() * f.sizeZ(), 1.0f);
 }
 
+// Left to the GPU, the drawn surface's vertices are built anew, the very same, when asked.
+TEST(TerrainSurface, VerticesLeftToTheGpuAreRefilledAsTheyWere) {
+    const HeightField f = bumpyField(4.0f);
+    TerrainSurface surface(smallChunks(f));
+    surface.leaveVerticesToGpu([&f] { return smallChunks(f); });
+    const eng::MeshPtr drawn = surface.view({eng::Vec3(0, 300, 0), nullptr, 1.0f});
+    ASSERT_TRUE(drawn->refill);
+    const eng::Mesh before = *drawn;
+    drawn->releaseVertices();
+    EXPECT_EQ(drawn->vertexCount(), before.positions.size());
+    drawn->refill(*drawn);
+    EXPECT_EQ(drawn->positions, before.positions);
+    EXPECT_EQ(drawn->normals, before.normals);
+    EXPECT_EQ(drawn->colors, before.colors);
+    EXPECT_EQ(drawn->indices, before.indices);
+}
+
 } // namespace
 } // namespace content

@@ -230,6 +230,52 @@ TEST_P(RendererTest, AMeshPickingItsTrianglesPerViewIsDrawnAsItPicks) {
     EXPECT_EQ(renderer->stats().drawCalls, drawsWithBox - 1);
 }
 
+// A mesh that leaves its vertices to the GPU draws as before, keeps only their number, draws
+// new triangles over them, and after the renderer dropped its copies is refilled and drawn
+// the same again.
+TEST_P(RendererTest, AMeshLeftOnTheGpuDrawsPicksNewTrianglesAndIsRefilledAfterADrop) {
+    Camera& cam = camera({0, 0, 0});
+    cam.clearFlags = CameraClear::SolidColor;
+    cam.background = {0, 0, 1, 1};
+    MeshPtr shape = cube();
+    shape->normals.assign(shape->positions.size(), Vec3(0, 0, -1));
+    const MeshPtr whole = std::make_shared<Mesh>(*shape);
+    int refills = 0;
+    shape->refill = [&](Mesh& m) {
+        ++refills;
+        m.positions = whole->positions;
+        m.normals = whole->normals;
+    };
+    auto& box = place(cube(), {0, 0, 10});
+    box.material.lit = false;
+    box.material.color = {1, 0, 0, 1};
+    box.perView = [&](const MeshRenderer::View&) { return shape; };
+    world->frame(1.0 / 60);
+    EXPECT_GT(pixel(80, 50).r, 250);
+    EXPECT_TRUE(shape->positions.empty() && shape->normals.empty());
+    EXPECT_EQ(shape->vertexCount(), 8u);
+    EXPECT_EQ(refills, 0);
+
+    // Only the back face is left (culled), then the whole cube again: new indices alone.
+    shape->indices.assign(whole->indices.begin() + 6, whole->indices.begin() + 12);
+    ++shape->indicesVersion;
+    world->frame(1.0 / 60);
+    EXPECT_GT(pixel(80, 50).b, 250);
+    EXPECT_EQ(renderer->stats().triangles, 2);
+    shape->indices = whole->indices;
+    ++shape->indicesVersion;
+    world->frame(1.0 / 60);
+    EXPECT_GT(pixel(80, 50).r, 250);
+    EXPECT_EQ(refills, 0);
+
+    renderer->dropCaches();
+    world->frame(1.0 / 60);
+    EXPECT_EQ(refills, 1);
+    EXPECT_GT(pixel(80, 50).r, 250);
+    EXPECT_LT(pixel(80, 50).b, 5);
+    EXPECT_TRUE(shape->positions.empty());
+}
+
 // A software rasteriser never multisamples, whatever the player asks for.
 TEST_P(RendererTest, MultisamplingStaysOffOnASoftwareRasteriser) {
     if (!Renderer::softwareRasteriser()) GTEST_SKIP() << "drawing on graphics hardware";
