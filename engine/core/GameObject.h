@@ -70,6 +70,7 @@ private:
     bool persistent_ = false; // survives scene loads
     bool indexed_ = false;    // listed in the World's look-up tables
     std::uint64_t creationOrder_ = 0;
+    std::size_t listIndex_ = 0; // place in the World's list of objects
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
     // A recycled copy of a pooled prefab: how it was built (null for every other object).

@@ -37,7 +37,7 @@ World::World(SceneRegistry scenes, WorldOptions options)
 World::~World() {
     // Tear down like a scene unload, so every behaviour sees disable and destroy.
     for (auto& o : objects_)
-        if (!o->transform().parent()) markDestroyed(*o);
+        if (o && !o->transform().parent()) markDestroyed(*o);
     destroyMarked();
     pools_.clear();
     coroutines_.clear();
@@ -231,6 +231,7 @@ void World::endBuild() {
 GameObject& World::createObject(std::string name, Transform* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject& obj = *objects_.back();
+    obj.listIndex_ = objects_.size() - 1;
     obj.creationOrder_ = nextOrder_++;
     obj.indexed_ = true;
     index_.addObject(obj);
@@ -337,7 +338,8 @@ void World::destroyMarked() {
         for (Component* c : comps) deleteComponent(*c);
         auto objs = std::move(doomedObjects_);
         doomedObjects_.clear();
-        // One pass over the object list for the whole batch, however many rounds expire.
+        // No walk over the object list, however many rounds expire: each deleted object
+        // leaves a hole at its place.
         std::vector<GameObject*> gone;
         std::vector<GameObject*> parking;
         for (GameObject* o : objs) {
@@ -345,21 +347,38 @@ void World::destroyMarked() {
             deleteObject(*o, gone);
             if (single && parkable(*o)) parking.push_back(o);
         }
-        std::sort(gone.begin(), gone.end());
+        // In list order, as a walk over the list would meet them: parked copies join their
+        // pools and the rest are freed in that order.
+        std::vector<std::size_t> places;
+        places.reserve(gone.size());
+        for (GameObject* o : gone)
+            if (o->listIndex_ < objects_.size() && objects_[o->listIndex_].get() == o)
+                places.push_back(o->listIndex_);
+        std::sort(places.begin(), places.end());
+        places.erase(std::unique(places.begin(), places.end()), places.end());
         std::sort(parking.begin(), parking.end());
         std::vector<std::unique_ptr<GameObject>> freed;
-        std::size_t kept = 0;
-        for (auto& p : objects_) {
-            GameObject* o = p.get();
-            if (!std::binary_search(gone.begin(), gone.end(), o))
-                objects_[kept++] = std::move(p);
-            else if (std::binary_search(parking.begin(), parking.end(), o))
+        for (std::size_t i : places) {
+            std::unique_ptr<GameObject>& p = objects_[i];
+            if (std::binary_search(parking.begin(), parking.end(), p.get()))
                 park(std::move(p));
             else
                 freed.push_back(std::move(p));
+            ++objectHoles_;
         }
-        objects_.resize(kept);
+        if (objectHoles_ * 4 > objects_.size()) closeObjectHoles();
     }
+}
+
+void World::closeObjectHoles() {
+    std::size_t kept = 0;
+    for (auto& p : objects_) {
+        if (!p) continue;
+        p->listIndex_ = kept;
+        objects_[kept++] = std::move(p);
+    }
+    objects_.resize(kept);
+    objectHoles_ = 0;
 }
 
 // ---- pooled prefabs -----------------------------------------------------------------------
@@ -442,6 +461,7 @@ GameObject& World::revive(std::unique_ptr<GameObject> o) {
     g.transform_.localRotation_ = r.localRotation;
     g.transform_.localScale_ = r.localScale;
     g.creationOrder_ = nextOrder_++;
+    g.listIndex_ = objects_.size();
     objects_.push_back(std::move(o));
     g.indexed_ = true;
     index_.addObject(g);
@@ -535,8 +555,9 @@ GameObject* World::find(std::string_view name) const {
 
 std::vector<GameObject*> World::allObjects() const {
     std::vector<GameObject*> out;
-    out.reserve(objects_.size());
-    for (auto& o : objects_) out.push_back(o.get());
+    out.reserve(objectCount());
+    for (auto& o : objects_)
+        if (o) out.push_back(o.get());
     return out;
 }
 
@@ -594,7 +615,7 @@ void World::loadSceneNow(const SceneInfo& scene) { replaceScene(scene); }
 
 void World::replaceScene(const SceneInfo& scene) {
     for (auto& o : objects_)
-        if (!o->transform().parent() && !o->persistent_) markDestroyed(*o);
+        if (o && !o->transform().parent() && !o->persistent_) markDestroyed(*o);
     destroyMarked();
     pools_.clear();
     compactBehaviours();

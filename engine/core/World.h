@@ -132,7 +132,7 @@ public:
     GameObject* find(std::string_view name) const;
     template <class T> T* findObjectOfType() const;
     template <class T> std::vector<T*> findObjectsOfType() const;
-    std::size_t objectCount() const { return objects_.size(); }
+    std::size_t objectCount() const { return objects_.size() - objectHoles_; }
     // Every object, in creation order (tests check the look-ups against a plain walk).
     std::vector<GameObject*> allObjects() const;
 
@@ -184,6 +184,7 @@ private:
     // Takes the tree out of the scene; its objects join `gone`, freed by the caller.
     void deleteObject(GameObject& obj, std::vector<GameObject*>& gone);
     void deleteComponent(Component& c);
+    void closeObjectHoles();
     void advanceLoads();
     void replaceScene(const SceneInfo& scene);
     void compactBehaviours();
@@ -209,7 +210,11 @@ private:
     Coroutines coroutines_;
     std::vector<std::unique_ptr<Subsystem>> subsystems_;
 
+    // Every object in creation order. A deleted object leaves a hole (null) where it stood;
+    // the list closes up its holes only once a quarter of it is holes, so deleting a few
+    // rounds a frame never walks every object.
     std::vector<std::unique_ptr<GameObject>> objects_;
+    std::size_t objectHoles_ = 0;
     // Parked copies of pooled prefabs, by pool.
     std::unordered_map<std::uint64_t, std::vector<std::unique_ptr<GameObject>>> pools_;
     WorldIndex index_;
@@ -258,7 +263,7 @@ template <class T> T* World::findObjectOfType() const {
                 if (auto* t = dynamic_cast<T*>(c)) return t;
     } else {
         for (auto& o : objects_)
-            if (o->activeInHierarchy() && !o->destroying())
+            if (o && o->activeInHierarchy() && !o->destroying())
                 if (auto* t = o->getComponent<T>()) return t;
     }
     return nullptr;
@@ -272,7 +277,7 @@ template <class T> std::vector<T*> World::findObjectsOfType() const {
                 if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
     } else {
         for (auto& o : objects_)
-            if (o->activeInHierarchy() && !o->destroying())
+            if (o && o->activeInHierarchy() && !o->destroying())
                 for (auto* t : o->getComponents<T>()) out.push_back(t);
     }
     return out;

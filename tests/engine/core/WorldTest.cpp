@@ -197,3 +197,35 @@ TEST(Handles, ReadEmptyAfterDestroyEvenWhenTheSlotIsReused) {
     EXPECT_FALSE(h);
     EXPECT_EQ(Handle<GameObject>(b).get(), &b);
 }
+
+// Deleted objects leave holes in the World's list that close up later: through many frames of
+// deletions, a few at a time and then most at once, and new objects in between, the list
+// holds exactly the living objects in creation order.
+TEST(Objects, TheListKeepsTheLivingInCreationOrderThroughDeletions) {
+    World world;
+    std::vector<GameObject*> expected;
+    auto add = [&](int n) {
+        for (int i = 0; i < n; ++i) expected.push_back(&world.createObject("o"));
+    };
+    auto drop = [&](auto&& which) {
+        std::vector<GameObject*> kept;
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            if (which(i)) world.destroy(*expected[i]);
+            else kept.push_back(expected[i]);
+        expected = kept;
+        world.frame(0.02);
+    };
+    add(100);
+    for (int f = 0; f < 12; ++f) {
+        drop([&](std::size_t i) { return i == static_cast<std::size_t>(f) * 3 % 17; });
+        add(2);
+        ASSERT_EQ(world.allObjects(), expected) << "frame " << f;
+        ASSERT_EQ(world.objectCount(), expected.size());
+    }
+    drop([](std::size_t i) { return i % 4 != 0; });
+    EXPECT_EQ(world.allObjects(), expected);
+    add(5);
+    drop([](std::size_t i) { return i == 0; });
+    EXPECT_EQ(world.allObjects(), expected);
+    EXPECT_EQ(world.objectCount(), expected.size());
+}
