@@ -53,7 +53,7 @@ private:
 
 } // namespace
 
-TerrainSurface::TerrainSurface(const std::vector<TerrainChunk>& chunks)
+TerrainSurface::TerrainSurface(const std::vector<TerrainChunk>& chunks, std::uint32_t widestOffset)
     : drawn_(std::make_shared<eng::Mesh>()), overview_(std::make_shared<eng::Mesh>()) {
     drawn_->name = overview_->name = "terrain";
     SharedVertices shared(*drawn_);
@@ -67,15 +67,16 @@ TerrainSurface::TerrainSurface(const std::vector<TerrainChunk>& chunks)
             {tc.cx, tc.cz - 1}, {tc.cx, tc.cz + 1}, {tc.cx - 1, tc.cz}, {tc.cx + 1, tc.cz}};
         for (std::size_t s = 0; s < 4; ++s)
             if (auto it = at.find(sides[s]); it != at.end()) c.neighbours[s] = it->second;
+        std::vector<std::uint32_t> indices;
         for (std::size_t level = 0; level < tc.parts.size(); ++level) {
             const eng::Mesh& m = level == 0 ? *tc.mesh : *tc.lods[level - 1].mesh;
             if (level > 0) c.from.push_back(tc.lods[level - 1].distance);
             std::array<Range, 5> parts{};
             std::uint32_t next = 0;
             for (std::size_t p = 0; p < 5; ++p) {
-                parts[p] = {static_cast<std::uint32_t>(all_.size()), tc.parts[level][p]};
+                parts[p] = {static_cast<std::uint32_t>(indices.size()), tc.parts[level][p]};
                 for (std::uint32_t k = 0; k < tc.parts[level][p]; ++k)
-                    all_.push_back(shared.of(m, m.indices[next + k]));
+                    indices.push_back(shared.of(m, m.indices[next + k]));
                 next += tc.parts[level][p];
             }
             c.parts.push_back(parts);
@@ -85,12 +86,35 @@ TerrainSurface::TerrainSurface(const std::vector<TerrainChunk>& chunks)
                     overview_->indices.push_back(o + k);
             }
         }
+        keep(c, indices, widestOffset);
         chunks_.push_back(std::move(c));
     }
     levels_.assign(chunks_.size(), -1);
     trimToSize(*drawn_);
     trimToSize(*overview_);
-    all_.shrink_to_fit();
+    near_.shrink_to_fit();
+    far_.shrink_to_fit();
+}
+
+// A chunk's vertices lie close together in the shared list (its own samples, and its
+// neighbours' along the edges it shares), so its indices mostly fit in 16 bits from the lowest.
+void TerrainSurface::keep(Chunk& c, const std::vector<std::uint32_t>& indices,
+                          std::uint32_t widestOffset) {
+    if (indices.empty()) return;
+    const auto [lo, hi] = std::minmax_element(indices.begin(), indices.end());
+    c.whole = *hi - *lo >
+              std::min<std::uint32_t>(widestOffset, std::numeric_limits<std::uint16_t>::max());
+    c.base = c.whole ? 0 : *lo;
+    const auto at = static_cast<std::uint32_t>(c.whole ? far_.size() : near_.size());
+    for (auto& level : c.parts)
+        for (Range& r : level)
+            r.first += at;
+    if (c.whole) {
+        far_.insert(far_.end(), indices.begin(), indices.end());
+        return;
+    }
+    for (std::uint32_t k : indices)
+        near_.push_back(static_cast<std::uint16_t>(k - c.base));
 }
 
 void TerrainSurface::leaveVerticesToGpu(std::function<std::vector<TerrainChunk>()> chunks) {
@@ -139,17 +163,22 @@ void TerrainSurface::rebuild(const eng::Vec3& eye) {
     });
     std::vector<std::uint32_t>& out = drawn_->indices;
     out.clear();
-    auto append = [&](const Range& r) {
-        out.insert(out.end(), all_.begin() + r.first, all_.begin() + r.first + r.count);
+    auto append = [&](const Chunk& c, const Range& r) {
+        if (c.whole) {
+            out.insert(out.end(), far_.begin() + r.first, far_.begin() + r.first + r.count);
+            return;
+        }
+        for (std::uint32_t k = r.first; k < r.first + r.count; ++k)
+            out.push_back(c.base + near_[k]);
     };
     for (std::size_t i : order_) {
         const int level = levels_[i];
         const Chunk& c = chunks_[i];
         const auto& parts = c.parts[static_cast<std::size_t>(level)];
-        append(parts[0]);
+        append(c, parts[0]);
         for (std::size_t s = 0; s < 4; ++s) {
             const int n = c.neighbours[s];
-            if (n < 0 || levels_[static_cast<std::size_t>(n)] != level) append(parts[s + 1]);
+            if (n < 0 || levels_[static_cast<std::size_t>(n)] != level) append(c, parts[s + 1]);
         }
     }
     ++drawn_->indicesVersion;

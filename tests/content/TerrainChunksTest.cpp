@@ -224,6 +224,22 @@ TEST(TerrainSurface, PicksAgainOnlyWhenTheChoiceChanges) {
     EXPECT_NEAR(groundArea(*surface.overview()), f.sizeX() * f.sizeZ(), 1.0f);
 }
 
+// However a chunk's indices are kept (16-bit offsets, or whole where they would not fit), the
+// same triangles are drawn from every eye.
+TEST(TerrainSurface, DrawsTheSameHoweverItsIndicesAreKept) {
+    const HeightField f = bumpyField(4.0f);
+    const auto chunks = smallChunks(f);
+    TerrainSurface usual(chunks), mixed(chunks, 2260),
+        whole(chunks, 0); // mixed: about half each way
+    for (const eng::Vec3& eye :
+         {eng::Vec3(0, 150, 0), eng::Vec3(900, 1200, 900), eng::Vec3(-1100, 130, -1100)}) {
+        const std::vector<std::uint32_t> drawn = usual.view({eye, nullptr, 1.0f})->indices;
+        ASSERT_FALSE(drawn.empty());
+        EXPECT_EQ(mixed.view({eye, nullptr, 1.0f})->indices, drawn) << eye.x << "," << eye.z;
+        EXPECT_EQ(whole.view({eye, nullptr, 1.0f})->indices, drawn) << eye.x << "," << eye.z;
+    }
+}
+
 // Left to the GPU, the drawn surface's vertices are built anew, the very same, when asked.
 TEST(TerrainSurface, VerticesLeftToTheGpuAreRefilledAsTheyWere) {
     const HeightField f = bumpyField(4.0f);
