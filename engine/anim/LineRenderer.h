@@ -11,6 +11,8 @@ namespace eng {
 
 class LineRenderer : public Behaviour {
 public:
+    // Gathered for drawing every frame: the World keeps a list of them.
+    using WorldIndexKey = LineRenderer;
     bool useWorldSpace = true; // false: points are local to this object's transform
     Color startColor{1, 1, 1, 1};
     Color endColor{1, 1, 1, 1};

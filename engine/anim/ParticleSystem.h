@@ -47,6 +47,8 @@ struct ParticleSizeOverLifetime {
 
 class ParticleSystem : public Behaviour {
 public:
+    // Gathered for drawing every frame: the World keeps a list of them.
+    using WorldIndexKey = ParticleSystem;
     // Main settings (startSize, startSpeed ... apply to particles emitted from now on).
     float duration = 5;
     bool looping = true;

@@ -12,6 +12,8 @@ namespace eng {
 
 class TrailRenderer : public Behaviour {
 public:
+    // Gathered for drawing every frame: the World keeps a list of them.
+    using WorldIndexKey = TrailRenderer;
     float time = 5.0f;              // seconds a point lives
     float minVertexDistance = 0.1f; // the object must move this far before a new point
     bool emitting = true;           // false: no new points, the trail runs out

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -272,9 +273,14 @@ template <class T> T* World::findObjectOfType() const {
 template <class T> std::vector<T*> World::findObjectsOfType() const {
     std::vector<T*> out;
     if constexpr (WorldIndexed<T>) {
-        for (Component* c : index_.ofKind(typeid(typename T::WorldIndexKey)))
-            if (world_detail::findable(*c))
-                if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        for (Component* c : index_.ofKind(typeid(typename T::WorldIndexKey))) {
+            if (!world_detail::findable(*c)) continue;
+            // Everything listed under T's own kind is a T: no need to ask the type system.
+            if constexpr (std::is_same_v<typename T::WorldIndexKey, T>)
+                out.push_back(static_cast<T*>(c));
+            else if (auto* t = dynamic_cast<T*>(c))
+                out.push_back(t);
+        }
     } else {
         for (auto& o : objects_)
             if (o && o->activeInHierarchy() && !o->destroying())
