@@ -35,6 +35,10 @@ if [ -z "$fps" ] || [ -z "$draw_calls" ]; then
   exit 1
 fi
 
+# median VALUES...: the middle one (the lower middle of an even count).
+median() {
+  printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
+}
 # NAME MEASURED LIMIT at-least|at-most
 target() {
   awk -v n="$1" -v m="$2" -v l="$3" -v k="$4" 'BEGIN {
@@ -57,29 +61,36 @@ if [ ${#starts[@]} -eq 0 ]; then
   exit 1
 fi
 echo "startup: first frame after ${starts[*]} ms"
-first_frame=$(printf '%s\n' "${starts[@]}" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }')
+first_frame=$(median "${starts[@]}")
 
 target render.sandbox_fps "$fps" "$min_fps" at-least
 target render.sandbox_draw_calls "$draw_calls" "$max_draw_calls" at-most
 target startup.first_frame_ms "$first_frame" "$max_first_frame_ms" at-most
 
 # The combat level in a real window on a virtual display, the attack autopilot fighting,
-# the renderer's two threads and the game pinned to two cores, unpaced, seed 1.
-# level_fps NAME [FLAGS...]: one such run with the game's extra FLAGS, as target NAME.
+# the renderer's two threads and the game pinned to two cores, unpaced, seed 1. One run's rate
+# moves by a tenth with whatever else the machine is doing, so each target is the median of
+# LEVEL_RUNS runs (3 unless set).
+level_runs="${LEVEL_RUNS:-3}"
+# level_fps NAME [FLAGS...]: such runs with the game's extra FLAGS, as target NAME.
 level_fps() {
   local name=$1
   shift
-  report=$(LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=llvmpipe LP_NUM_THREADS=2 \
-    xvfb-run -a -s "-screen 0 1280x720x24" taskset -c "$cores" "$game" --scene combattest \
-    --autopilot attack --size 1280x720 --frames "$frames" --fixed-dt 0.0166667 --seed 1 --report \
-    --data-dir "$data/$name" "$@" 2>/dev/null | tail -n 1)
-  local fps
-  fps=$(field fps)
-  if [ -n "$fps" ]; then
-    target "$name" "$fps" 90 at-least
-  else
+  local rates=() run fps
+  for ((run = 1; run <= level_runs; run++)); do
+    report=$(LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=llvmpipe LP_NUM_THREADS=2 \
+      xvfb-run -a -s "-screen 0 1280x720x24" taskset -c "$cores" "$game" --scene combattest \
+      --autopilot attack --size 1280x720 --frames "$frames" --fixed-dt 0.0166667 --seed 1 \
+      --report --data-dir "$data/$name$run" "$@" 2>/dev/null | tail -n 1)
+    fps=$(field fps)
+    [ -n "$fps" ] && rates+=("$fps")
+  done
+  if [ ${#rates[@]} -eq 0 ]; then
     echo "render_targets: the windowed combat level ($name) printed no report" >&2
+    return
   fi
+  echo "$name: ${rates[*]} fps"
+  target "$name" "$(median "${rates[@]}")" 90 at-least
 }
 if command -v xvfb-run >/dev/null && command -v taskset >/dev/null; then
   level_fps render.level_fps_window
