@@ -1,7 +1,10 @@
 #include "content/prefabs/JetModel.h"
 
 #include <map>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
@@ -23,10 +26,58 @@ eng::Material materialFor(PartLook look) {
     return m;
 }
 
+// The meshes of the jets of one kind and livery last built, held weakly: while any of those
+// jets is about, the next one takes the same meshes instead of building them again (and the
+// renderer draws them together).
+struct KeptMeshes {
+    JetBlueprint blueprint;                       // without its meshes
+    std::vector<std::weak_ptr<eng::Mesh>> meshes; // per slot (see slotsOf); empty: none
+};
+
+// Each part's mesh, then its stand-ins', in order.
+std::vector<eng::MeshPtr*> slotsOf(JetBlueprint& bp) {
+    std::vector<eng::MeshPtr*> out;
+    for (JetPart& part : bp.parts) {
+        out.push_back(&part.mesh);
+        for (eng::MeshRenderer::Lod& lod : part.lods)
+            out.push_back(&lod.mesh);
+    }
+    return out;
+}
+
+// The kept meshes put back into a copy of the blueprint; false when one of them is gone.
+bool restore(const KeptMeshes& k, const std::vector<bool>& had, JetBlueprint& bp) {
+    bp = k.blueprint;
+    const std::vector<eng::MeshPtr*> slots = slotsOf(bp);
+    if (slots.empty() || slots.size() != k.meshes.size()) return false;
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        *slots[i] = k.meshes[i].lock();
+        if (had[i] && !*slots[i]) return false;
+    }
+    return true;
+}
+
+JetBlueprint sharedBlueprint(JetKind kind, Livery livery) {
+    static std::map<std::pair<JetKind, Livery>, std::pair<KeptMeshes, std::vector<bool>>> kept;
+    auto& [k, had] = kept[{kind, livery}];
+    JetBlueprint bp;
+    if (restore(k, had, bp)) return bp;
+    bp = jetBlueprint(kind, livery);
+    k.blueprint = bp;
+    k.meshes.clear();
+    had.clear();
+    for (eng::MeshPtr* m : slotsOf(k.blueprint)) {
+        k.meshes.emplace_back(*m);
+        had.push_back(*m != nullptr);
+        m->reset();
+    }
+    return bp;
+}
+
 } // namespace
 
 eng::GameObject& buildJetModel(eng::World& world, JetKind kind, Livery livery) {
-    const JetBlueprint bp = jetBlueprint(kind, livery);
+    const JetBlueprint bp = sharedBlueprint(kind, livery);
     eng::GameObject& root = world.createObject("Jet");
     std::map<std::string, eng::Transform*, std::less<>> byName;
     for (const JetPart& part : bp.parts) {

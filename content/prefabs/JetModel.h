@@ -15,7 +15,8 @@ class World;
 namespace content {
 
 // Builds the model at the origin and returns its root ("Jet"). Meshes are shared between the
-// parts that look alike, so the renderer can batch them.
+// parts that look alike, and with the other jets of its kind and livery about at the time, so
+// the renderer can batch them.
 eng::GameObject& buildJetModel(eng::World& world, JetKind kind, Livery livery);
 
 // A part anywhere below `root` by name (depth first), or null.

@@ -1,5 +1,6 @@
 #include "content/prefabs/JetModel.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,39 @@ TEST(JetCatalogueTest, ElevenJetsCoveringEverySilhouetteInFriendlyPaint) {
     for (auto& v : cat) EXPECT_NE(v.livery, Livery::DesertEnemy);
     eng::World world;
     EXPECT_EQ(buildJetVariant(world, 99).name(), "Jet"); // out of range: the last jet
+}
+
+// Jets of one kind and livery about at once draw the same meshes, stand-ins too; another
+// livery has its own; once the last of them is gone, the next one builds its meshes anew.
+TEST(JetModelSharingTest, JetsOfAKindAndLiveryShareTheirMeshesWhileAnyIsAbout) {
+    auto meshes = [](eng::GameObject& jet) {
+        std::vector<const eng::Mesh*> out;
+        for (eng::MeshRenderer* r : jet.getComponentsInChildren<eng::MeshRenderer>()) {
+            out.push_back(r->mesh.get());
+            for (const eng::MeshRenderer::Lod& l : r->lods)
+                out.push_back(l.mesh.get());
+        }
+        return out;
+    };
+    std::weak_ptr<eng::Mesh> body;
+    {
+        eng::World world;
+        eng::GameObject& a = buildJetModel(world, JetKind::SweptWing, Livery::GreyCamo);
+        eng::GameObject& b = buildJetModel(world, JetKind::SweptWing, Livery::GreyCamo);
+        eng::GameObject& c = buildJetModel(world, JetKind::SweptWing, Livery::DesertEnemy);
+        ASSERT_GT(meshes(a).size(), 5u);
+        EXPECT_EQ(meshes(a), meshes(b));
+        EXPECT_NE(meshes(a).front(), meshes(c).front());
+        body =
+            findPart(a.transform(), "Body")->gameObject().getComponent<eng::MeshRenderer>()->mesh;
+    }
+    EXPECT_TRUE(body.expired());
+    eng::World world;
+    eng::GameObject& d = buildJetModel(world, JetKind::SweptWing, Livery::GreyCamo);
+    const eng::MeshPtr& again =
+        findPart(d.transform(), "Body")->gameObject().getComponent<eng::MeshRenderer>()->mesh;
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(testing::wellFormed(*again));
 }
 
 TEST(JetPaintTest, LiveriesColourTheSameShapeDifferently) {
