@@ -362,14 +362,12 @@ void Renderer::drawCamera(World& world, Camera& cam) {
     glScissor(x, y, vw, vh);
     glEnable(GL_SCISSOR_TEST);
     switch (cam.clearFlags) {
-    case CameraClear::Sky:
-    case CameraClear::SolidColor: {
-        const Color c = cam.clearFlags == CameraClear::Sky ? settings_.fogColor : cam.background;
-        glClearColor(c.r, c.g, c.b, 1.0f);
+    case CameraClear::SolidColor:
+        glClearColor(cam.background.r, cam.background.g, cam.background.b, 1.0f);
         glDepthMask(GL_TRUE);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         break;
-    }
+    case CameraClear::Sky: // the sky paints every pixel of the view
     case CameraClear::DepthOnly:
         glDepthMask(GL_TRUE);
         glClear(GL_DEPTH_BUFFER_BIT);
@@ -387,7 +385,10 @@ void Renderer::drawCamera(World& world, Camera& cam) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(queue_.models.size() * sizeof(Mat4)),
                  queue_.models.data(), GL_STREAM_DRAW);
 
-    // Opaque first, writing depth, so the sky only fills what is left.
+    // The sky first, with no depth test: on a software rasteriser testing the depth of the
+    // sky's pixels that the ground and the meshes hide costs more than painting them all.
+    if (cam.clearFlags == CameraClear::Sky) drawSky(cam);
+    // Opaque next, writing depth.
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
@@ -398,7 +399,6 @@ void Renderer::drawCamera(World& world, Camera& cam) {
     glFrontFace(GL_CW);
     applyFrameUniforms(cam, viewProj);
     drawBatches(queue_.opaque);
-    if (cam.clearFlags == CameraClear::Sky) drawSky(cam);
 
     // See-through surfaces test depth but do not write it, so they all blend.
     glDepthMask(GL_FALSE);
@@ -492,6 +492,7 @@ void Renderer::drawSky(Camera& cam) {
     Mat4 view = cam.worldToCameraMatrix();
     view[3] = Vec4(0, 0, 0, 1);
     const Mat4 viewProj = cam.projectionMatrix() * view;
+    glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     setBlend(BlendMode::Opaque);

@@ -1,7 +1,7 @@
 #pragma once
 // Draws the World with desktop OpenGL 3.3 core or OpenGL ES 3.0, whichever the current context
-// is, using only what both offer: per camera (ascending depth) opaque meshes in
-// instanced batches, the sky, see-through meshes far to near, particles and line ribbons; then
+// is, using only what both offer: per camera (ascending depth) the sky, opaque meshes in
+// instanced batches, see-through meshes far to near, particles and line ribbons; then
 // the frame's 2D draw list on top. Only windowed and offscreen runs create one; it needs a
 // current GL context for its whole life.
 
