@@ -21,6 +21,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shaders.h"
 #include "engine/render/SkyDome.h"
+#include "engine/render/UiFiltering.h"
 
 namespace eng {
 
@@ -64,6 +65,7 @@ struct Renderer::Gl {
     GLsizei skyIndexCount = 0;
     GLuint streamVao = 0, streamVertices = 0, streamIndices = 0;
     GLuint uiVao = 0, uiVertices = 0, uiIndices = 0;
+    GLuint smoothSampler = 0, nearestSampler = 0; // for UiFiltering's cheaper kinds
     int framesSinceSweep = 0;
 
     explicit Gl(GlApi api)
@@ -80,6 +82,8 @@ struct Renderer::Gl {
                    offsetof(BillboardVertex, uv), offsetof(BillboardVertex, color));
         makeStream(uiVao, uiVertices, uiIndices, sizeof(UiVertex), 2, offsetof(UiVertex, uv),
                    offsetof(UiVertex, color));
+        smoothSampler = makeSampler(GL_LINEAR);
+        nearestSampler = makeSampler(GL_NEAREST);
     }
     ~Gl() {
         glDeleteBuffers(1, &instanceBuffer);
@@ -89,6 +93,8 @@ struct Renderer::Gl {
         for (GLuint* b :
              {&streamVertices, &streamIndices, &uiVertices, &uiIndices, &skyVertices, &skyIndices})
             glDeleteBuffers(1, b);
+        for (GLuint* sampler : {&smoothSampler, &nearestSampler})
+            glDeleteSamplers(1, sampler);
     }
     Gl(const Gl&) = delete;
     Gl& operator=(const Gl&) = delete;
@@ -116,6 +122,29 @@ struct Renderer::Gl {
                      dome.indices.data(), GL_STATIC_DRAW);
         glBindVertexArray(0);
         skyIndexCount = static_cast<GLsizei>(dome.indices.size());
+    }
+
+    // Sampling of a clamped texture's full-size level alone, overriding the texture's own.
+    static GLuint makeSampler(GLint filter) {
+        GLuint sampler = 0;
+        glGenSamplers(1, &sampler);
+        glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, filter);
+        glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, filter);
+        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        return sampler;
+    }
+
+    GLuint samplerFor(UiFiltering filtering) const {
+        switch (filtering) {
+        case UiFiltering::Smooth:
+            return smoothSampler;
+        case UiFiltering::Nearest:
+            return nearestSampler;
+        case UiFiltering::AsTexture:
+            break;
+        }
+        return 0;
     }
 
     // A VAO over streamed vertices: position (size floats), uv, colour.
@@ -584,12 +613,14 @@ void Renderer::drawUi(const DrawList& list) {
         }
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, gl_->cache.texture(b.texture));
+        glBindSampler(0, gl_->samplerFor(uiFiltering(list, b)));
         glDrawElements(
             GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
             reinterpret_cast<const void*>(std::size_t{b.firstIndex} * sizeof(std::uint32_t)));
         ++building_.drawCalls;
     }
     glDisable(GL_SCISSOR_TEST);
+    glBindSampler(0, 0);
     glBindVertexArray(0);
     glEnable(GL_DEPTH_TEST);
 }

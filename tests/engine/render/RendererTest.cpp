@@ -470,6 +470,36 @@ TEST_P(RendererTest, AOneByteTextureDrawsWhiteWithItsByteAsAlpha) {
     EXPECT_GT(bare.b, 250);
 }
 
+// The overlay samples a smoothed texture the cheap way only where that shows the same pixels:
+// on whole pixels at its own size each pixel is its texel, and drawn smaller it is still
+// averaged from its smaller levels.
+TEST_P(RendererTest, ASmoothedOverlayTextureIsExactAtItsSizeAndAveragedWhenSmaller) {
+    Camera& cam = camera({0, 0, 0});
+    cam.clearFlags = CameraClear::SolidColor;
+    cam.background = {0, 0, 0, 1};
+    // 4 x 4: a red 2 x 2 middle in a blue border, a quarter red on average.
+    auto picture = std::make_shared<Texture>();
+    picture->width = picture->height = 4;
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) {
+            const bool middle = x > 0 && x < 3 && y > 0 && y < 3;
+            picture->rgba.insert(picture->rgba.end(),
+                                 {std::uint8_t(middle ? 255 : 0), 0, std::uint8_t(middle ? 0 : 255), 255});
+        }
+    DrawList list;
+    list.addRect({10, 10, 4, 4}, {1, 1, 1, 1}, picture);
+    list.addRect({30, 10, 1, 1}, {1, 1, 1, 1}, picture);
+    renderer->setSources({[&](World&) { return &list; }, {}, {}});
+    world->frame(1.0 / 60);
+    const Rgb border = pixel(10, 10), middle = pixel(11, 12), small = pixel(30, 10);
+    EXPECT_EQ(border.r, 0);
+    EXPECT_EQ(border.b, 255);
+    EXPECT_EQ(middle.r, 255);
+    EXPECT_EQ(middle.b, 0);
+    EXPECT_NEAR(small.r, 64, 3);
+    EXPECT_NEAR(small.b, 191, 3);
+}
+
 INSTANTIATE_TEST_SUITE_P(Apis, RendererTest, testing::Values(GlApi::Desktop, GlApi::Es),
                          [](const testing::TestParamInfo<GlApi>& p) {
                              return p.param == GlApi::Es ? "Es" : "Desktop";
