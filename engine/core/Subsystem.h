@@ -2,11 +2,14 @@
 // Engine systems plugged into a World: input, physics, audio, renderer. Each hook runs at its
 // place in the frame.
 
+#include <cstdint>
+
 namespace eng {
 
 class World;
 class GameObject;
 class Behaviour;
+class Component;
 
 class Subsystem {
 public:
@@ -23,6 +26,10 @@ public:
     virtual void present(World&) {}
     // An object is about to be deleted.
     virtual void objectDestroyed(GameObject&) {}
+    // Just marked for destruction: an object with everything under it, or one component on
+    // its own; `retirements` is how many identities that retired in all (objects included).
+    virtual void treeRetired(GameObject&, std::uint64_t /*retirements*/) {}
+    virtual void componentRetired(Component&, std::uint64_t /*retirements*/) {}
     // A scene has just been built.
     virtual void sceneLoaded(World&) {}
 };

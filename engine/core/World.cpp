@@ -307,11 +307,13 @@ void World::destroy(Component& c) { markDestroyed(c); }
 void World::markDestroyed(GameObject& root) {
     if (root.destroying_) return;
     doomedObjects_.push_back(&root);
+    const std::uint64_t before = registry::retirements();
     root.forEachInTree([](GameObject& o) {
         o.destroying_ = true;
         o.retire();
         for (auto& c : o.components()) c->retire();
     });
+    for (auto& s : subsystems_) s->treeRetired(root, registry::retirements() - before);
     // Skipped at once: no callback reaches a destroyed object after this.
     root.forEachInTree([](GameObject& o) {
         for (auto& c : o.components())
@@ -321,7 +323,9 @@ void World::markDestroyed(GameObject& root) {
 
 void World::markDestroyed(Component& c) {
     if (!c.alive()) return;
+    const std::uint64_t before = registry::retirements();
     c.retire();
+    for (auto& s : subsystems_) s->componentRetired(c, registry::retirements() - before);
     if (auto* b = dynamic_cast<Behaviour*>(&c)) b->live_ = false;
     doomedComponents_.push_back(&c);
 }

@@ -75,6 +75,8 @@ struct Actor {
 
     // Actors that Bullet is told to keep apart from this one.
     std::vector<Actor*> ignoring;
+    // Its body or a collider of it was marked for destruction since the last look.
+    bool suspect = false;
 
     Collider* colliderAt(int childIndex) const;
     btCollisionShape* activeShape() const;

@@ -290,6 +290,29 @@ void PhysicsWorld::removeBody(RigidBody& b) {
     }
 }
 
+void PhysicsWorld::treeRetired(GameObject& root, std::uint64_t retirements) {
+    accounted_ += retirements;
+    root.forEachInTree([&](GameObject& o) {
+        for (auto& comp : o.components()) suspect(*comp);
+    });
+}
+
+void PhysicsWorld::componentRetired(Component& c, std::uint64_t retirements) {
+    accounted_ += retirements;
+    suspect(c);
+}
+
+void PhysicsWorld::suspect(Component& c) {
+    Actor* a = nullptr;
+    if (auto* collider = dynamic_cast<Collider*>(&c))
+        a = collider->actor_;
+    else if (auto* body = dynamic_cast<RigidBody*>(&c))
+        a = body->actor_;
+    if (!a || a->suspect) return;
+    a->suspect = true;
+    suspects_.push_back(a);
+}
+
 void PhysicsWorld::objectDestroyed(GameObject& obj) {
     for (auto& comp : obj.components())
         if (auto* c = dynamic_cast<Collider*>(comp.get())) forget(*c);
@@ -313,6 +336,7 @@ template <class Fn> void PhysicsWorld::forEachActorOf(RigidBody& b, Fn&& fn) {
 }
 
 void PhysicsWorld::destroyActor(Actor& a) {
+    if (a.suspect) std::erase(suspects_, &a);
     removeFromWorld(a);
     for (Actor* other : a.ignoring) {
         other->object->setIgnoreCollisionCheck(a.object.get(), false);
@@ -396,10 +420,25 @@ void PhysicsWorld::dropDestroyed() {
     // Queries call this too: with nothing destroyed since the last look, no walk.
     const std::uint64_t retired = registry::retirements();
     if (retired == seenRetirements_) return;
+    // Every retirement since the last look came with a marking we heard of: only the actors
+    // named then can hold anything dead. Otherwise (another World, a component freed
+    // unmarked) every actor is looked at. Either way in the order of the actor list.
+    const bool heardOfAll = retired - seenRetirements_ == accounted_;
     seenRetirements_ = retired;
+    accounted_ = 0;
+    std::vector<Actor*> look = std::move(suspects_);
+    suspects_.clear();
+    for (Actor* a : look) a->suspect = false;
+    if (heardOfAll) {
+        std::sort(look.begin(), look.end(),
+                  [](const Actor* x, const Actor* y) { return x->index < y->index; });
+    } else {
+        look.clear();
+        for (auto& a : actors_) look.push_back(a.get());
+    }
     std::vector<RigidBody*> bodies;
     std::vector<Collider*> colliders;
-    for (auto& a : actors_) {
+    for (Actor* a : look) {
         if (a->ownsBody && a->body && !a->body->alive()) bodies.push_back(a->body);
         for (Collider* c : a->colliders)
             if (!c->alive()) colliders.push_back(c);

@@ -32,6 +32,7 @@ class btPersistentManifold;
 namespace eng {
 
 class Collider;
+class Component;
 class RigidBody;
 class World;
 namespace physics_detail {
@@ -82,6 +83,8 @@ public:
     // Subsystem
     void fixedStep(World& world, float dt) override;
     void objectDestroyed(GameObject& obj) override;
+    void treeRetired(GameObject& root, std::uint64_t retirements) override;
+    void componentRetired(Component& c, std::uint64_t retirements) override;
 
     // Bookkeeping from the components.
     void addCollider(Collider& c);
@@ -100,6 +103,7 @@ private:
 
     void updateBindings();
     void dropDestroyed();
+    void suspect(Component& c);
     void bindCollider(Collider& c);
     void unbindCollider(Collider& c);
     Actor& newActor();
@@ -144,6 +148,11 @@ private:
     std::vector<PendingContact> events_;
     std::array<std::uint32_t, 32> layerMasks_;
     std::uint64_t seenRetirements_ = ~std::uint64_t{0};
+    // Actors of bodies and colliders marked for destruction since the last look, and how
+    // many retirements those markings account for: when that is all there was, only they are
+    // looked at, not every actor.
+    std::vector<Actor*> suspects_;
+    std::uint64_t accounted_ = 0;
     bool shapesDirty_ = false; // some actor waits for its Bullet object to be (re)built
 };
 

@@ -343,3 +343,44 @@ TEST_F(PhysicsTest, ProjectilesMeetAPlacedTurnedAndScaledTerrainWhereARayDoes) {
     EXPECT_GT(hits, 8);
     EXPECT_LT(hits, static_cast<int>(shots.size()));
 }
+
+// What is marked for destruction leaves the simulation at once, before the end of the frame:
+// a whole object, a collider on its own, a body that carried a child's collider, and one
+// marked while destruction elsewhere (another World) also retired things.
+TEST_F(PhysicsTest, WhatIsMarkedForDestructionLeavesAtOnce) {
+    auto wallAt = [&](float z) -> GameObject& {
+        GameObject& g = object("wall", {0, 0, z});
+        box(g, {4, 4, 1});
+        return g;
+    };
+    GameObject& first = wallAt(5);
+    GameObject& second = wallAt(10);
+    GameObject& carrier = object("carrier", {0, 0, 15});
+    body(carrier, 1, false).isKinematic = true;
+    GameObject& plate = object("plate", {0, 0, 0}, &carrier.transform());
+    box(plate, {4, 4, 1});
+    GameObject& last = wallAt(20);
+    steps(1);
+    RaycastHit hit;
+    auto firstHit = [&] {
+        return physics.raycast({0, 0, 0}, {0, 0, 1}, hit) ? hit.point.z : -1.0f;
+    };
+    ASSERT_NEAR(firstHit(), 4.5f, 1e-3f);
+
+    world.destroy(first);
+    EXPECT_NEAR(firstHit(), 9.5f, 1e-3f) << "a whole object";
+    world.destroy(*second.getComponent<BoxCollider>());
+    EXPECT_NEAR(firstHit(), 14.5f, 1e-3f) << "a collider on its own";
+    world.destroy(*carrier.getComponent<RigidBody>());
+    EXPECT_NEAR(firstHit(), 14.5f, 1e-3f) << "the plate stays, as scenery";
+    {
+        World other;
+        other.destroy(other.createObject("elsewhere"));
+        world.destroy(plate);
+    }
+    EXPECT_NEAR(firstHit(), 19.5f, 1e-3f) << "with retirements it did not hear of";
+    world.destroy(last);
+    EXPECT_FALSE(physics.raycast({0, 0, 0}, {0, 0, 1}, hit));
+    steps(1);
+    EXPECT_EQ(physics.actorCount(), 0);
+}
