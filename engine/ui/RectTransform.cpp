@@ -47,25 +47,21 @@ Canvas* RectTransform::rootCanvas() const {
     return found;
 }
 
-Vec4 RectTransform::rect() const {
-    Vec2 size;
-    if (isRoot()) {
-        size = getComponent<Canvas>()->size();
-    } else {
-        const RectTransform* parent = parentRect();
-        const Vec4 pr = parent ? parent->rect() : Vec4(0);
-        size = (anchorMax - anchorMin) * Vec2(pr.z, pr.w) + sizeDelta;
-    }
+Vec4 RectTransform::rectOfSize(const Vec2& size) const {
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
-ui::Mat3 RectTransform::localToCanvas() const {
-    if (isRoot()) {
-        const Vec2 size = getComponent<Canvas>()->size();
-        return ui::translation(pivot * size);
-    }
+Vec2 RectTransform::sizeIn(const Vec4& pr) const {
+    return (anchorMax - anchorMin) * Vec2(pr.z, pr.w) + sizeDelta;
+}
+
+Vec4 RectTransform::rect() const {
+    if (isRoot()) return rectOfSize(getComponent<Canvas>()->size());
     const RectTransform* parent = parentRect();
-    const Vec4 pr = parent ? parent->rect() : Vec4(0);
+    return rectOfSize(sizeIn(parent ? parent->rect() : Vec4(0)));
+}
+
+ui::Mat3 RectTransform::placeIn(const Vec4& pr, const ui::Mat3& parentToCanvas) const {
     const Vec2 parentMin(pr.x, pr.y), parentSize(pr.z, pr.w);
     // Where the pivot sits in the parent: between the anchor corners, then offset.
     const Vec2 anchorRefMin = parentMin + anchorMin * parentSize;
@@ -81,14 +77,32 @@ ui::Mat3 RectTransform::localToCanvas() const {
     local[0] = glm::vec3(ax.x * s.x, ax.y * s.x, 0);
     local[1] = glm::vec3(ay.x * s.y, ay.y * s.y, 0);
     local[2] = glm::vec3(pivotInParent, 1);
-    const ui::Mat3 parentToCanvas = parent ? parent->localToCanvas() : ui::Mat3(1.0f);
     return parentToCanvas * local;
+}
+
+ui::Mat3 RectTransform::localToCanvas() const {
+    if (isRoot()) return ui::translation(pivot * getComponent<Canvas>()->size());
+    const RectTransform* parent = parentRect();
+    return placeIn(parent ? parent->rect() : Vec4(0),
+                   parent ? parent->localToCanvas() : ui::Mat3(1.0f));
+}
+
+RectLayout RectTransform::layoutIn(const RectLayout* parent) const {
+    const Vec4 pr = parent ? parent->rect : Vec4(0);
+    return {rectOfSize(sizeIn(pr)), placeIn(pr, parent ? parent->toCanvas : ui::Mat3(1.0f))};
+}
+
+RectLayout RectTransform::layoutAsRoot(const Vec2& canvasSize) const {
+    return {rectOfSize(canvasSize), ui::translation(pivot * canvasSize)};
+}
+
+ui::Mat3 canvasToScreen(const ui::Mat3& localToCanvas, float canvasScale) {
+    return ui::scaling({canvasScale, canvasScale}) * localToCanvas;
 }
 
 ui::Mat3 RectTransform::localToScreen() const {
     const Canvas* canvas = rootCanvas();
-    const float s = canvas ? canvas->scale() : 1.0f;
-    return ui::scaling({s, s}) * localToCanvas();
+    return canvasToScreen(localToCanvas(), canvas ? canvas->scale() : 1.0f);
 }
 
 void RectTransform::screenCorners(Vec2 out[4]) const {
@@ -109,7 +123,10 @@ bool RectTransform::containsScreenPoint(const Vec2& screenPoint) const {
 bool screenPointToLocalPointInRectangle(const RectTransform& rect, const Vec2& screenPoint,
                                         Vec2& localPoint) {
     if (!rect.rootCanvas()) return false;
-    const ui::Mat3 m = rect.localToScreen();
+    return screenToLocal(rect.localToScreen(), screenPoint, localPoint);
+}
+
+bool screenToLocal(const ui::Mat3& m, const Vec2& screenPoint, Vec2& localPoint) {
     // A zero scale collapses the element: no point maps back into it.
     if (std::abs(glm::determinant(m)) < 1e-12f) return false;
     localPoint = ui::apply(glm::inverse(m), screenPoint);

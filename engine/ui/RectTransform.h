@@ -5,7 +5,9 @@
 // so moving a UI element through its Transform works as it does for any other object. The
 // Transform's rotation and scale turn and scale the element about its pivot.
 //
-// Layout is computed on demand from the current fields, so it is never stale.
+// Layout is computed on demand from the current fields, so it is never stale. A walk down a
+// canvas, parents first, can instead lay each element out once from its parent's layout: the
+// same arithmetic, so the same numbers, without working out every ancestor again per element.
 
 #include <string>
 
@@ -16,6 +18,12 @@
 namespace eng {
 
 class Canvas;
+
+// Where an element sits: its rect() and its localToCanvas().
+struct RectLayout {
+    Vec4 rect{0};
+    ui::Mat3 toCanvas{1.0f};
+};
 
 class RectTransform : public Component {
 public:
@@ -41,10 +49,26 @@ public:
     void screenCorners(Vec2 out[4]) const;
     bool containsScreenPoint(const Vec2& screenPoint) const;
 
+    // The layout of an element below a root canvas, given its parent rect's layout (null when
+    // it has none).
+    RectLayout layoutIn(const RectLayout* parent) const;
+    // The layout of a root canvas's own element, for a canvas of `canvasSize` units.
+    RectLayout layoutAsRoot(const Vec2& canvasSize) const;
+
 private:
     RectTransform* parentRect() const;
     bool isRoot() const;
+    Vec4 rectOfSize(const Vec2& size) const;
+    Vec2 sizeIn(const Vec4& parentRect) const;
+    ui::Mat3 placeIn(const Vec4& parentRect, const ui::Mat3& parentToCanvas) const;
 };
+
+// An element's local-to-canvas matrix into its local-to-screen one, on a canvas of scale
+// `canvasScale`.
+ui::Mat3 canvasToScreen(const ui::Mat3& localToCanvas, float canvasScale);
+// Maps a screen point back into an element's local coordinates through its local-to-screen
+// matrix; false when the element is collapsed (zero scale).
+bool screenToLocal(const ui::Mat3& localToScreen, const Vec2& screenPoint, Vec2& localPoint);
 
 // Converts a screen point into the element's local coordinates (origin at its pivot). Canvases
 // cover the screen, so no camera is involved. False when the element is not on a canvas.

@@ -68,12 +68,15 @@ void UiSystem::removePointer(int id) {
 
 Graphic* UiSystem::raycast(World& world, const Vec2& screenPoint) const {
     Graphic* hit = nullptr;
-    forEachCanvasGraphic(world, [&](Graphic& g, Canvas& canvas) {
-        // Later graphics are drawn on top, so the last one containing the point wins.
-        if (!g.raycastTarget || !canvas.getComponent<GraphicRaycaster>()) return;
-        const RectTransform* rt = g.rectTransform();
-        if (rt && rt->containsScreenPoint(screenPoint)) hit = &g;
-    });
+    // Later graphics are drawn on top, so the last one containing the point wins.
+    auto test = [&](Graphic& g, const Vec4& rect, const ui::Mat3& toScreen) {
+        Vec2 local;
+        if (g.raycastTarget && screenToLocal(toScreen, screenPoint, local) &&
+            ui::contains(rect, local))
+            hit = &g;
+    };
+    for (Canvas* canvas : ui_detail::rootCanvases(world))
+        if (canvas->getComponent<GraphicRaycaster>()) forEachGraphicOn(*canvas, test);
     return hit;
 }
 
@@ -204,11 +207,9 @@ void UiSystem::render(World& world) {
     gui_.color = {1, 1, 1, 1};
     gui_.matrix = ui::Mat3(1.0f);
     const ui::Mat3 toWindow = screenToWindow(static_cast<float>(world.screenHeight()));
-    forEachCanvasGraphic(world, [&](Graphic& g, Canvas&) {
-        const RectTransform* rt = g.rectTransform();
-        if (!rt) return;
-        UiPainter painter(drawList_, toWindow * rt->localToScreen());
-        g.populate(painter, rt->rect());
+    forEachCanvasGraphic(world, [&](Graphic& g, const Vec4& rect, const ui::Mat3& toScreen) {
+        UiPainter painter(drawList_, toWindow * toScreen);
+        g.populate(painter, rect);
     });
 }
 

@@ -102,9 +102,12 @@ private:
     std::map<int, InjectedPointer> injected_;
 };
 
-// Calls fn(graphic, canvas) for every visible graphic in drawing order: canvases by sort
-// order, then each canvas's hierarchy parents first.
+// Calls fn(graphic, rect, localToScreen) for every visible graphic on a RectTransform in
+// drawing order (canvases by sort order, then each canvas's hierarchy parents first), with its
+// RectTransform's rect() and localToScreen().
 template <class Fn> void forEachCanvasGraphic(World& world, Fn&& fn);
+// The same for the graphics of one root canvas.
+template <class Fn> void forEachGraphicOn(Canvas& canvas, Fn&& fn);
 
 } // namespace eng
 
