@@ -18,8 +18,11 @@ void Turretfire::fixedUpdate() {
     const eng::Vec3 at = target->transform().position();
     turnToward(at, time().deltaTime);
     const float d = glm::distance(gameObject().transform().position(), at);
+    // Beyond range nothing is fired whatever a ray would say, so the turret only looks once the
+    // jet is close enough: a level's far turrets cost no rays.
+    if (!(d < static_cast<float>(Range))) return;
     lookForTarget(at);
-    if (!(d < static_cast<float>(Range) && fire && inFront(at))) return;
+    if (!(fire && inFront(at))) return;
     const float now = static_cast<float>(time().time);
     if (now < t + delay) return;
     if (weapon) weapon->Shoot();

@@ -22,7 +22,7 @@ public:
     eng::Handle<WeaponLauncher> weapon;  // required
     float delay = 0;                     // least time between two shots
     float t = 0;                         // time of the last shot
-    bool fire = false;                   // the last ray toward the jet met it
+    bool fire = false;                   // the last ray toward the jet in range met it
 
     void start() override;
     void fixedUpdate() override;
