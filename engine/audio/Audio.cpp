@@ -20,8 +20,7 @@
 namespace eng {
 
 namespace {
-constexpr int kScratchFrames = 1024;
-// The World clamps a frame's real step to a third of a second; a step never mixes more.
+// The World clamps a frame's real step to a third of a second; a step never moves more.
 constexpr double kMaxVirtualStep = 1.0 / 3.0;
 
 // The sound libraries under SDL print their own complaints straight to stderr while a device
@@ -56,7 +55,6 @@ private:
 Audio::Audio(World& world, AudioOptions options)
     : world_(world), mixer_(options.sampleRate, options.maxVoices) {
     if (options.device) openDevice(options);
-    if (!device_) scratch_.resize(2 * kScratchFrames);
 }
 
 Audio::~Audio() {
@@ -158,19 +156,16 @@ void Audio::present(World& world) {
     retireFinishedOneShotObjects();
 }
 
-// Mixes, and throws away, exactly as much sound as the frame's real step. That step is the
-// World's clamped one, so a huge or broken step from outside mixes at most a third of a second;
-// a step that is not a number mixes nothing (it would make the cast below undefined).
+// Moves the voices on by exactly as much sound as the frame's real step; with no device nobody
+// hears it, so none is mixed. That step is the World's clamped one, so a huge or broken step
+// from outside moves them at most a third of a second; a step that is not a number moves
+// nothing (it would make the cast below undefined).
 void Audio::advanceVirtualClock(double step) {
     if (!std::isfinite(step) || step <= 0) return;
     pendingFrames_ += std::min(step, kMaxVirtualStep) * mixer_.sampleRate();
     auto frames = static_cast<long long>(pendingFrames_);
     pendingFrames_ -= static_cast<double>(frames);
-    while (frames > 0) {
-        const int chunk = static_cast<int>(std::min<long long>(frames, kScratchFrames));
-        mixer_.mix(scratch_.data(), chunk);
-        frames -= chunk;
-    }
+    mixer_.advance(static_cast<int>(frames));
 }
 
 ListenerPose Audio::listenerPose() const {

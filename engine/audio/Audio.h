@@ -100,7 +100,6 @@ class Audio : public Subsystem {
     unsigned device_ = 0;
     bool ownsSdlAudio_ = false;
     double pendingFrames_ = 0; // fraction of a frame carried to the next sync
-    std::vector<float> scratch_;
     std::vector<AudioSource*> sources_;
     std::vector<AudioListener*> listeners_;
     std::vector<Handle<GameObject>> oneShotObjects_;

@@ -130,6 +130,25 @@ void Mixer::mix(float* out, int frames) {
             out[i] *= master_;
 }
 
+void Mixer::advance(int frames) {
+    if (paused_ || frames <= 0) return;
+    for (Voice& v : voices_) {
+        if (!v.used || v.finished || v.paused || v.step <= 0.0) continue;
+        const double end = static_cast<double>(v.clip->frames());
+        const double pos = v.position + v.step * frames;
+        if (pos < end) {
+            v.position = pos;
+        } else if (v.loop) {
+            v.position = std::fmod(pos, end);
+        } else {
+            v.finished = true;
+            v.position = end;
+        }
+        v.currentLeft = v.targetLeft;
+        v.currentRight = v.targetRight;
+    }
+}
+
 // Linear interpolation between neighbouring clip frames: cheap, and clean enough for the
 // pitch range a game uses. A looping voice reads across its end into its start. Returns the
 // frames written; fewer than asked when a non-looping clip runs out.

@@ -57,6 +57,9 @@ class Mixer {
 
     // Writes `frames` stereo frames (2 × frames floats) to `out`, replacing what was there.
     void mix(float* out, int frames);
+    // Moves every voice on by `frames` as mix() would, without working out the sound: for a
+    // clock that nobody listens to. Positions may differ from mix()'s in the last bits.
+    void advance(int frames);
 
   private:
     struct Voice {

@@ -117,3 +117,43 @@ TEST(Mixer, VolumeChangesRampWithoutAJump) {
         ASSERT_LE(out[i] - out[i - 2], 0.01f);
     EXPECT_NEAR(out[out.size() - 2], 1.0f, 1e-5f);
 }
+
+// A clock nobody hears moves every voice as mixing would: one-shots end when they would, loops
+// wrap to the same place, paused voices and pitch 0 hold, and a gain change lands at once.
+TEST(Mixer, AdvancingMovesVoicesAsMixingDoes) {
+    Mixer mixed(48000), moved(48000);
+    const VoiceParams voices[] = {
+        {.clip = sine(0.1f), .pitch = 1.0f},
+        {.clip = sine(0.25f, 44100), .pitch = 1.3f},
+        {.clip = sine(0.1f, 22050), .pitch = 0.7f, .loop = true},
+        {.clip = sine(0.5f), .pitch = 0.0f},
+        {.clip = sine(0.5f)},
+    };
+    std::vector<VoiceId> a, b;
+    for (const VoiceParams& p : voices) {
+        a.push_back(mixed.play(p));
+        b.push_back(moved.play(p));
+    }
+    mixed.setVoicePaused(a.back(), true);
+    moved.setVoicePaused(b.back(), true);
+    for (int frame = 0; frame < 40; ++frame) {
+        const int frames = 500 + 37 * frame;
+        render(mixed, frames);
+        moved.advance(frames);
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            ASSERT_EQ(mixed.playing(a[i]), moved.playing(b[i])) << i << " at " << frame;
+            ASSERT_NEAR(mixed.position(a[i]), moved.position(b[i]), 1e-6) << i << " at " << frame;
+        }
+    }
+    EXPECT_FALSE(moved.playing(b[0]));
+    EXPECT_TRUE(moved.playing(b[2]));
+    EXPECT_EQ(moved.position(b[3]), 0.0);
+
+    // The gain reached by advancing is where the next mix starts: no ramp from the old one.
+    Mixer m(48000);
+    auto dc = makeMonoClip("dc", 48000, std::vector<float>(48000, 1.0f));
+    const VoiceId v = m.play({.clip = dc, .volume = 0});
+    m.setGain(v, 1, 0);
+    m.advance(480);
+    EXPECT_NEAR(render(m, 4)[0], 1.0f, 1e-6f);
+}
