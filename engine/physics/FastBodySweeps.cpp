@@ -160,36 +160,28 @@ void FastBodySweeps::remember(Actor& a) {
     if (a.sweepThreshold > 0) sweeps_.push_back({&a, a.object->getWorldTransform()});
 }
 
-void FastBodySweeps::rememberFlown(Actor& a) {
-    flown_.push_back({&a, a.object->getWorldTransform()});
-}
-
 // Velocity first, then the pose, as Bullet integrates a body; gravity is the body's own.
-void FastBodySweeps::flyProjectiles(btCollisionWorld& world, const btOverlapFilterCallback& pairs,
-                                    btScalar dt) {
-    const btScalar allowed = world.getDispatchInfo().m_allowedCcdPenetration;
-    for (Sweep& s : flown_) {
-        btRigidBody& o = *s.actor->object;
-        o.setLinearVelocity(o.getLinearVelocity() + o.getGravity() * o.getLinearFactor() * dt);
-        btTransform end;
-        btTransformUtil::integrateTransform(s.from, o.getLinearVelocity(), o.getAngularVelocity(),
-                                            dt, end);
-        o.setWorldTransform(end);
-        s.motion = end.getOrigin() - s.from.getOrigin();
-        if (s.motion.length2() > 0) {
-            btBroadphaseProxy proxy(btVector3(0, 0, 0), btVector3(0, 0, 0), &o,
-                                    btBroadphaseProxy::DefaultFilter,
-                                    btBroadphaseProxy::AllFilter);
-            sweepWorld(s, world, pairs, allowed, &proxy);
-        }
-        if (s.fraction < 1) {
-            stopAtHit(s);
-            hits_.push_back(s.hit);
-        } else {
-            o.setInterpolationWorldTransform(end);
-        }
+void FastBodySweeps::flyProjectile(btCollisionWorld& world, const btOverlapFilterCallback& pairs,
+                                   btScalar dt, Actor& a) {
+    btRigidBody& o = *a.object;
+    Sweep s{&a, o.getWorldTransform()};
+    o.setLinearVelocity(o.getLinearVelocity() + o.getGravity() * o.getLinearFactor() * dt);
+    btTransform end;
+    btTransformUtil::integrateTransform(s.from, o.getLinearVelocity(), o.getAngularVelocity(), dt,
+                                        end);
+    o.setWorldTransform(end);
+    s.motion = end.getOrigin() - s.from.getOrigin();
+    if (s.motion.length2() > 0) {
+        btBroadphaseProxy proxy(btVector3(0, 0, 0), btVector3(0, 0, 0), &o,
+                                btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+        sweepWorld(s, world, pairs, world.getDispatchInfo().m_allowedCcdPenetration, &proxy);
     }
-    flown_.clear();
+    if (s.fraction < 1) {
+        stopAtHit(s);
+        hits_.push_back(s.hit);
+    } else {
+        o.setInterpolationWorldTransform(end);
+    }
 }
 
 void FastBodySweeps::measure(Sweep& s) const {

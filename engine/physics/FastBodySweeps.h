@@ -47,13 +47,12 @@ class FastBodySweeps {
     // After the step: sweeps every remembered body that moved too far and stops it at its
     // first hit. `pairs` is the broadphase filter: the same rules decide what a sweep may hit.
     void stopAtFirstHits(btCollisionWorld& world, const btOverlapFilterCallback& pairs);
-    // Before the step: a projectile (Actor::flown), which Bullet never sees.
-    void rememberFlown(Actor& a);
-    // After stopAtFirstHits: flies every remembered projectile on along its velocity for the
-    // step and sweeps it against the world as the step left it, stopping it at its first hit
-    // like a fast body. Its filter bits are a dynamic body's.
-    void flyProjectiles(btCollisionWorld& world, const btOverlapFilterCallback& pairs,
-                        btScalar dt);
+    // After stopAtFirstHits: flies a projectile (Actor::flown, which Bullet never sees) on
+    // from where it is along its velocity for the step and sweeps it against the world as the
+    // step left it, stopping it at its first hit like a fast body; that hit joins the step's.
+    // Its filter bits are a dynamic body's.
+    void flyProjectile(btCollisionWorld& world, const btOverlapFilterCallback& pairs,
+                       btScalar dt, Actor& a);
     // The hits of the last step, until the next one.
     const std::vector<SweepHit>& hits() const { return hits_; }
 
@@ -82,7 +81,6 @@ class FastBodySweeps {
     static void stopAtHit(const Sweep& s);
 
     std::vector<Sweep> sweeps_;
-    std::vector<Sweep> flown_;
     std::vector<SweepHit> hits_;
 };
 

@@ -657,20 +657,40 @@ void PhysicsWorld::fixedStep(World&, float dt) {
     pushPoses(dt);
     bt_->world.stepSimulation(dt, 0, dt); // one step of exactly dt
     bt_->sweeps.stopAtFirstHits(bt_->world, bt_->layers);
-    bt_->sweeps.flyProjectiles(bt_->world, bt_->layers, dt);
+    flyProjectiles(dt);
     pullPoses();
     collectContacts();
     dispatch();
 }
 
+// Projectiles that stay projectiles are left for flyProjectiles: nothing of the step before
+// then reads or moves them.
 void PhysicsWorld::pushPoses(float dt) {
+    flying_.clear();
+    pulled_.clear();
     for (std::size_t i = 0; i < actors_.size(); ++i) {
         Actor& a = *actors_[i];
         if (!a.inWorld) continue;
-        if (a.ownsBody)
-            pushBody(a, dt);
-        else
+        if (!a.ownsBody) {
             pushLoose(a, dt);
+            continue;
+        }
+        if (a.flown && !a.body->isKinematic) {
+            flying_.push_back(&a);
+            continue;
+        }
+        pushBody(a, dt);
+        if (a.motion == Motion::Dynamic && a.inWorld) pulled_.push_back(&a);
+    }
+}
+
+// Each projectile pushed, flown, swept and pulled in one go, in the order of the actor list:
+// one visit to its pieces instead of three walks over thousands of rounds.
+void PhysicsWorld::flyProjectiles(float dt) {
+    for (Actor* a : flying_) {
+        pushBody(*a, dt);
+        bt_->sweeps.flyProjectile(bt_->world, bt_->layers, dt, *a);
+        pullPose(*a);
     }
 }
 
@@ -740,10 +760,7 @@ void PhysicsWorld::pushBody(Actor& a, float dt) {
     if (b.angularDrag > 0)
         o.setAngularVelocity(o.getAngularVelocity() * (1.0f / (1.0f + b.angularDrag * dt)));
     a.velocityBefore = toVec(o.getLinearVelocity());
-    if (a.flown)
-        bt_->sweeps.rememberFlown(a);
-    else
-        bt_->sweeps.remember(a);
+    if (!a.flown) bt_->sweeps.remember(a);
 }
 
 void PhysicsWorld::pushLoose(Actor& a, float dt) {
@@ -768,18 +785,19 @@ void PhysicsWorld::pushLoose(Actor& a, float dt) {
 }
 
 void PhysicsWorld::pullPoses() {
-    for (auto& ap : actors_) {
-        Actor& a = *ap;
-        if (!a.ownsBody || a.motion != Motion::Dynamic || !a.inWorld) continue;
-        const btRigidBody& o = *a.object;
-        if (!o.isActive()) continue;
-        const btTransform w = o.getWorldTransform() * a.shapeOffset.inverse();
-        Transform& t = a.poseObject->transform();
-        t.setPosition(toVec(w.getOrigin()));
-        t.setRotation(toQuat(w.getRotation()));
-        a.lastPosition = t.position();
-        a.lastRotation = t.rotation();
-    }
+    for (Actor* a : pulled_) pullPose(*a);
+}
+
+void PhysicsWorld::pullPose(Actor& a) {
+    if (!a.ownsBody || a.motion != Motion::Dynamic || !a.inWorld) return;
+    const btRigidBody& o = *a.object;
+    if (!o.isActive()) return;
+    const btTransform w = o.getWorldTransform() * a.shapeOffset.inverse();
+    Transform& t = a.poseObject->transform();
+    t.setPosition(toVec(w.getOrigin()));
+    t.setRotation(toQuat(w.getRotation()));
+    a.lastPosition = t.position();
+    a.lastRotation = t.rotation();
 }
 
 // ---- contacts -----------------------------------------------------------------------------

@@ -121,7 +121,9 @@ private:
     void pushPoses(float dt);
     void pushBody(Actor& a, float dt);
     void pushLoose(Actor& a, float dt);
+    void flyProjectiles(float dt);
     void pullPoses();
+    void pullPose(Actor& a);
     void collectContacts();
     void collectManifold(const btPersistentManifold& m);
     void collectSweepHit(const physics_detail::SweepHit& hit);
@@ -134,6 +136,10 @@ private:
     std::vector<std::unique_ptr<Actor>> actors_; // in no particular order
     // Lone actors (triggers, triangle shapes) that ride on a body.
     std::vector<Actor*> riders_;
+    // Within a step: the projectiles to fly after Bullet's step, and the other dynamic bodies
+    // whose poses come back from it, each in the order of actors_.
+    std::vector<Actor*> flying_;
+    std::vector<Actor*> pulled_;
     std::uint32_t nextId_ = 1;
     std::vector<Collider*> pendingColliders_;
     std::vector<RigidBody*> bodies_;
