@@ -81,6 +81,9 @@ BuiltShape HeightFieldCollider::buildShape(const Vec3& lossyScale) const {
     auto shape = std::make_unique<btHeightfieldTerrainShape>(width, depth, data->data(), minH,
                                                              maxH, 1, true);
     shape->setLocalScaling(btVector3(cellSize * lossyScale.x, lossyScale.y, cellSize * lossyScale.z));
+    // The lowest and highest point of every 16 x 16 cells: a ray (a turret's line of sight)
+    // skips the stretches of ground it passes high above instead of testing every cell.
+    shape->buildAccelerator();
     // Bullet centres the grid on its bounding box.
     const Vec3 middle(float(width - 1) * 0.5f * cellSize, (minH + maxH) * 0.5f,
                       float(depth - 1) * 0.5f * cellSize);
