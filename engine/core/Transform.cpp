@@ -8,15 +8,31 @@
 
 namespace eng {
 
-void Transform::setLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); }
-
-Mat4 Transform::localToWorldMatrix() const {
-    Mat4 m = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-             glm::scale(Mat4(1.0f), localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * m : m;
+void Transform::setLocalRotation(const Quat& q) {
+    localRotation_ = glm::normalize(q);
+    changed();
 }
 
-Mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+void Transform::forget() {
+    kept_ = 0;
+    for (Transform* c : children_) c->changed();
+}
+
+Mat4 Transform::localToWorldMatrix() const {
+    if (kept_ & kMatrix) return matrix_;
+    Mat4 m = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+             glm::scale(Mat4(1.0f), localScale_);
+    matrix_ = parent_ ? parent_->localToWorldMatrix() * m : m;
+    kept_ |= kMatrix;
+    return matrix_;
+}
+
+Mat4 Transform::worldToLocalMatrix() const {
+    if (kept_ & kInverse) return inverse_;
+    inverse_ = glm::inverse(localToWorldMatrix());
+    kept_ |= kInverse;
+    return inverse_;
+}
 
 Vec3 Transform::position() const {
     return parent_ ? parent_->transformPoint(localPosition_) : localPosition_;
@@ -24,10 +40,14 @@ Vec3 Transform::position() const {
 
 void Transform::setPosition(const Vec3& p) {
     localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p;
+    changed();
 }
 
 Quat Transform::rotation() const {
-    return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+    if (kept_ & kRotation) return rotation_;
+    rotation_ = parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+    kept_ |= kRotation;
+    return rotation_;
 }
 
 void Transform::setRotation(const Quat& q) {
@@ -35,7 +55,10 @@ void Transform::setRotation(const Quat& q) {
 }
 
 Vec3 Transform::lossyScale() const {
-    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+    if (kept_ & kScale) return scale_;
+    scale_ = parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+    kept_ |= kScale;
+    return scale_;
 }
 
 Vec3 Transform::transformPoint(const Vec3& p) const {
@@ -95,6 +118,7 @@ void Transform::detachFromParent() {
     auto& sib = parent_->children_;
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
     parent_ = nullptr;
+    changed();
 }
 
 void Transform::setParent(Transform* parent, bool worldPositionStays) {
@@ -105,6 +129,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
     Vec3 s = lossyScale();
     detachFromParent();
     parent_ = parent;
+    changed();
     if (parent_) parent_->children_.push_back(this);
     if (worldPositionStays) {
         setPosition(p);

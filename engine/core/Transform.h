@@ -1,5 +1,11 @@
 #pragma once
 // Position, rotation and scale of a game object, relative to its parent.
+//
+// The world pose (matrix, its inverse, rotation and scale) is worked out when first asked for
+// and kept until this transform or one above it changes, so a deep hierarchy is not walked
+// again for every query. What is kept is exactly what the walk would give.
+
+#include <cstdint>
 
 #include <string_view>
 #include <vector>
@@ -22,13 +28,19 @@ public:
 
     // Local (relative to the parent)
     const Vec3& localPosition() const { return localPosition_; }
-    void setLocalPosition(const Vec3& p) { localPosition_ = p; }
+    void setLocalPosition(const Vec3& p) {
+        localPosition_ = p;
+        changed();
+    }
     const Quat& localRotation() const { return localRotation_; }
     void setLocalRotation(const Quat& q);
     Vec3 localEulerAngles() const { return math::eulerAngles(localRotation_); }
     void setLocalEulerAngles(const Vec3& e) { setLocalRotation(math::euler(e)); }
     const Vec3& localScale() const { return localScale_; }
-    void setLocalScale(const Vec3& s) { localScale_ = s; }
+    void setLocalScale(const Vec3& s) {
+        localScale_ = s;
+        changed();
+    }
 
     // World
     Vec3 position() const;
@@ -77,6 +89,15 @@ private:
     friend class GameObject;
     friend class World;
     void detachFromParent();
+    // Forgets the kept world pose here and below. A transform keeps nothing unless its parent
+    // does (working out its pose works out the parent's), so the walk stops where nothing is kept.
+    void changed() {
+        if (kept_) forget();
+    }
+    void forget();
+
+    // What of the world pose is kept.
+    enum Kept : std::uint8_t { kMatrix = 1, kInverse = 2, kRotation = 4, kScale = 8 };
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
@@ -84,6 +105,11 @@ private:
     Vec3 localPosition_{0.0f};
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1.0f};
+    mutable std::uint8_t kept_ = 0;
+    mutable Mat4 matrix_{1.0f};
+    mutable Mat4 inverse_{1.0f};
+    mutable Quat rotation_{1, 0, 0, 0};
+    mutable Vec3 scale_{1.0f};
 };
 
 } // namespace eng

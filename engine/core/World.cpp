@@ -464,6 +464,7 @@ GameObject& World::revive(std::unique_ptr<GameObject> o) {
     g.transform_.localPosition_ = r.localPosition;
     g.transform_.localRotation_ = r.localRotation;
     g.transform_.localScale_ = r.localScale;
+    g.transform_.changed();
     g.creationOrder_ = nextOrder_++;
     g.listIndex_ = objects_.size();
     objects_.push_back(std::move(o));

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
 #include "Recorder.h"
 
 using namespace eng;
@@ -216,4 +220,81 @@ TEST(Transforms, ChildFollowsParentAndLocalAxesMoveAndTurn) {
     EXPECT_NEAR(eye.transform().eulerAngles().y, 180, 1e-3);
     EXPECT_NEAR(glm::length(eye.transform().transformDirection({0, 0, 1}) - Vec3(0, 0, -1)), 0,
                 1e-4);
+}
+
+// The world pose a transform keeps between queries follows every change above it or to it:
+// after each change, everything queried of the grandchild is what a hierarchy built afresh
+// with the same local values gives.
+TEST(Transforms, KeptWorldPosesFollowEveryChangeAboveThem) {
+    struct Chain {
+        World world;
+        GameObject& top = world.createObject("top");
+        GameObject& mid = world.createObject("mid", &top.transform());
+        GameObject& low = world.createObject("low", &mid.transform());
+        GameObject& aside = world.createObject("aside");
+        Chain() {
+            top.transform().setPosition({10, 0, -4});
+            mid.transform().setLocalPosition({0, 3, 1});
+            mid.transform().setLocalEulerAngles({0, 40, 0});
+            mid.transform().setLocalScale({2, 1, 1});
+            low.transform().setLocalPosition({1, 0, 2});
+            aside.transform().setPosition({-5, 5, 5});
+            aside.transform().setEulerAngles({20, 0, 0});
+        }
+    };
+    // A copy with the locals of `c`, queried for the first time.
+    auto fresh = [](const Chain& c, World& w) -> Transform& {
+        auto copy = [&w](const Transform& from, Transform* parent) -> Transform& {
+            Transform& t = w.createObject(from.gameObject().name(), parent).transform();
+            t.setLocalPosition(from.localPosition());
+            t.setLocalRotation(from.localRotation());
+            t.setLocalScale(from.localScale());
+            return t;
+        };
+        const Transform* lowParent = c.low.transform().parent();
+        Transform* parent = nullptr;
+        if (lowParent == &c.mid.transform()) parent = &copy(c.mid.transform(), &copy(c.top.transform(), nullptr));
+        else if (lowParent == &c.aside.transform()) parent = &copy(c.aside.transform(), nullptr);
+        return copy(c.low.transform(), parent);
+    };
+    const struct {
+        const char* what;
+        std::function<void(Chain&)> change;
+    } changes[] = {
+        {"top moved", [](Chain& c) { c.top.transform().setPosition({1, 2, 3}); }},
+        {"top turned", [](Chain& c) { c.top.transform().rotate({0, 0, 30}); }},
+        {"top scaled", [](Chain& c) { c.top.transform().setLocalScale({1, 3, 1}); }},
+        {"mid moved locally", [](Chain& c) { c.mid.transform().setLocalPosition({4, 0, 0}); }},
+        {"mid turned about a point",
+         [](Chain& c) { c.mid.transform().rotateAround({0, 0, 0}, {0, 1, 0}, 25); }},
+        {"low moved", [](Chain& c) { c.low.transform().translate({0, 1, 0}); }},
+        {"low handed to another parent",
+         [](Chain& c) { c.low.transform().setParent(&c.aside.transform(), false); }},
+        {"low let go", [](Chain& c) { c.low.transform().setParent(nullptr); }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        Chain chain;
+        Transform& low = chain.low.transform();
+        // Everything is asked for once, so all of it is kept, before the change.
+        (void)low.worldToLocalMatrix();
+        (void)low.rotation();
+        (void)low.lossyScale();
+        c.change(chain);
+        World other;
+        const Transform& ref = fresh(chain, other);
+        // A stale pose is off by metres; a fresh one only by the rounding of the copy.
+        auto near = [](const auto& a, const auto& b) {
+            float worst = 0;
+            for (int i = 0; i < static_cast<int>(sizeof(a) / sizeof(float)); ++i)
+                worst = std::max(worst, std::abs(reinterpret_cast<const float*>(&a)[i] -
+                                                 reinterpret_cast<const float*>(&b)[i]));
+            return worst < 1e-4f;
+        };
+        EXPECT_TRUE(near(low.localToWorldMatrix(), ref.localToWorldMatrix()));
+        EXPECT_TRUE(near(low.worldToLocalMatrix(), ref.worldToLocalMatrix()));
+        EXPECT_TRUE(near(low.position(), ref.position()));
+        EXPECT_TRUE(near(low.rotation(), ref.rotation()));
+        EXPECT_TRUE(near(low.lossyScale(), ref.lossyScale()));
+    }
 }

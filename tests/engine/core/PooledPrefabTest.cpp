@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include <string>
 #include <vector>
 
@@ -62,6 +64,7 @@ TEST_F(PooledPrefab, ARecycledCopyIsANewCopyAsBuiltWithNothingLeftOfItsLastLife)
     first.setName("Spent");
     first.layer = 3;
     first.transform().setLocalScale(Vec3(5.0f));
+    const Mat4 spentPose = first.transform().localToWorldMatrix(); // kept with it when parked
     first.addComponent<Marker>();
     world.destroy(first, 0.3f); // a timer component joins it...
     world.frame(0.02);
@@ -86,6 +89,9 @@ TEST_F(PooledPrefab, ARecycledCopyIsANewCopyAsBuiltWithNothingLeftOfItsLastLife)
     EXPECT_EQ(again.layer, 8);
     EXPECT_EQ(again.transform().localScale(), Vec3(2.0f));
     EXPECT_EQ(again.transform().position(), Vec3(1, 2, 3));
+    EXPECT_NE(again.transform().localToWorldMatrix(), spentPose);
+    EXPECT_EQ(again.transform().localToWorldMatrix(),
+              glm::scale(glm::translate(Mat4(1.0f), Vec3(1, 2, 3)), Vec3(2.0f)));
     EXPECT_EQ(again.components().size(), 2u) << "the extra marker and the timer went";
     EXPECT_EQ(world.findGameObjectsWithTag("Bullet"), (std::vector<GameObject*>{&other, &again}));
     EXPECT_EQ(world.findObjectsOfType<Marker>().size(), 1u);
