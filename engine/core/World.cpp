@@ -66,10 +66,18 @@ template <class Fn> void World::forEachLive(Fn&& fn) {
     }
 }
 
+// Thousands of rounds do not fit in the caches: the behaviours a few places on, and then their
+// objects, are fetched while one is run.
+constexpr std::size_t kFetchAhead = 4;
+
 template <class Fn> void World::forEachLive(FrameHook h, Fn&& fn) {
     auto& list = hooked_[static_cast<std::size_t>(h)];
     const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
+        if (i + 2 * kFetchAhead < n) __builtin_prefetch(list[i + 2 * kFetchAhead]);
+        if (i + kFetchAhead < n)
+            if (const Behaviour* ahead = list[i + kFetchAhead]; ahead && ahead->attached())
+                __builtin_prefetch(&ahead->gameObject().transform());
         Behaviour* b = list[i];
         if (b && b->live_ && b->started_) fn(*b);
     }

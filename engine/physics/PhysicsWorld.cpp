@@ -684,10 +684,30 @@ void PhysicsWorld::pushPoses(float dt) {
     }
 }
 
+namespace {
+// Thousands of rounds do not fit in the caches: the pieces of the rounds a few places on are
+// fetched while one is flown, the actor first and what it points to once it is there.
+constexpr std::size_t kFetchAhead = 4;
+
+void fetchPieces(const Actor& a) {
+    __builtin_prefetch(a.body);
+    if (const btRigidBody* o = a.object.get()) {
+        __builtin_prefetch(&o->getWorldTransform());
+        __builtin_prefetch(&o->getLinearVelocity());
+    }
+    __builtin_prefetch(&a.poseObject->transform());
+}
+
+} // namespace
+
 // Each projectile pushed, flown, swept and pulled in one go, in the order of the actor list:
 // one visit to its pieces instead of three walks over thousands of rounds.
 void PhysicsWorld::flyProjectiles(float dt) {
-    for (Actor* a : flying_) {
+    const std::size_t n = flying_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i + 2 * kFetchAhead < n) __builtin_prefetch(flying_[i + 2 * kFetchAhead]);
+        if (i + kFetchAhead < n) fetchPieces(*flying_[i + kFetchAhead]);
+        Actor* a = flying_[i];
         pushBody(*a, dt);
         bt_->sweeps.flyProjectile(bt_->world, bt_->layers, dt, *a);
         pullPose(*a);
