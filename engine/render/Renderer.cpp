@@ -56,6 +56,8 @@ void setBlend(BlendMode mode) {
 // Everything that exists only with a GL context.
 struct Renderer::Gl {
     GlProgram mesh, matteMesh, sky, sun, billboard, ui;
+    // The camera pass whose view each scene program last got (see useSceneProgram).
+    std::uint64_t meshView = 0, matteMeshView = 0, billboardView = 0;
     GpuCache cache;
     FrameTarget target;
     SceneBuffer scene;
@@ -426,13 +428,12 @@ void Renderer::drawCamera(World& world, Camera& cam) {
     // A triangle faces along cross(b - a, c - a): in the left-handed world seen through a
     // left-handed camera that is clockwise on screen.
     glFrontFace(GL_CW);
-    applyFrameUniforms(cam, viewProj);
+    keepView(cam, viewProj);
     drawBatches(queue_.opaque);
 
     // See-through surfaces test depth but do not write it, so they all blend.
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    gl_->mesh.use();
     drawBatches(queue_.transparent);
     const Mat4 camToWorld = glm::inverse(cam.worldToCameraMatrix());
     BillboardView view{eye, Vec3(camToWorld[0]), Vec3(camToWorld[1])};
@@ -442,23 +443,29 @@ void Renderer::drawCamera(World& world, Camera& cam) {
     setBlend(BlendMode::Opaque);
 }
 
-void Renderer::applyFrameUniforms(Camera& cam, const Mat4& viewProj) {
-    const Vec3 eye = cam.transform().position();
-    const Vec4 fog{settings_.fogStart * viewDistance_, settings_.fogEnd * viewDistance_,
-                   settings_.fog ? 1.0f : 0.0f, 0.0f};
-    for (GlProgram* p : {&gl_->mesh, &gl_->matteMesh, &gl_->billboard}) {
-        p->use();
-        p->set("uViewProj", viewProj);
-        p->set("uEye", eye);
-        p->set("uSunDir", sunDir_);
-        p->set("uSunColor", rgb(sunColor_));
-        p->set("uAmbientSky", rgb(settings_.ambientSky));
-        p->set("uAmbientGround", rgb(settings_.ambientGround));
-        p->set("uFog", fog);
-        p->set("uFogColor", rgb(settings_.fogColor));
-        p->set("uTexture", 0);
-    }
-    gl_->mesh.use();
+void Renderer::keepView(Camera& cam, const Mat4& viewProj) {
+    view_.viewProj = viewProj;
+    view_.eye = cam.transform().position();
+    view_.fog = {settings_.fogStart * viewDistance_, settings_.fogEnd * viewDistance_,
+                 settings_.fog ? 1.0f : 0.0f, 0.0f};
+    ++view_.pass;
+}
+
+// A scene program gets the camera's view the first time it draws for that camera: one the
+// view never draws with (the splash draws no meshes) is not even built.
+void Renderer::useSceneProgram(GlProgram& p, std::uint64_t& viewPass) {
+    p.use();
+    if (viewPass == view_.pass) return;
+    viewPass = view_.pass;
+    p.set("uViewProj", view_.viewProj);
+    p.set("uEye", view_.eye);
+    p.set("uSunDir", sunDir_);
+    p.set("uSunColor", rgb(sunColor_));
+    p.set("uAmbientSky", rgb(settings_.ambientSky));
+    p.set("uAmbientGround", rgb(settings_.ambientGround));
+    p.set("uFog", view_.fog);
+    p.set("uFogColor", rgb(settings_.fogColor));
+    p.set("uTexture", 0);
 }
 
 void Renderer::drawBatches(const std::vector<DrawBatch>& batches) {
@@ -475,7 +482,7 @@ void Renderer::drawBatches(const std::vector<DrawBatch>& batches) {
                            texture == gl_->cache.texture(nullptr);
         GlProgram& p = matte ? gl_->matteMesh : gl_->mesh;
         if (&p != current) {
-            p.use();
+            useSceneProgram(p, matte ? gl_->matteMeshView : gl_->meshView);
             current = &p;
         }
         setBlend(m.blend);
@@ -568,7 +575,7 @@ void Renderer::drawEffects() {
     Gl::upload(gl_->streamVao, gl_->streamVertices, gl_->streamIndices, effects_.vertices,
                effects_.indices);
     GlProgram& p = gl_->billboard;
-    p.use();
+    useSceneProgram(p, gl_->billboardView);
     for (const EffectRun& run : effectRuns_) {
         if (run.indexCount == 0) continue;
         if (run.additive) {

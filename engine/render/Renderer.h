@@ -6,6 +6,7 @@
 // current GL context for its whole life.
 
 #include <algorithm>
+#include <cstdint>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -28,6 +29,7 @@ namespace eng {
 
 class Camera;
 class DrawList;
+class GlProgram;
 class MeshRenderer;
 
 // What the renderer draws into: the window (or an offscreen surface) with its GL context.
@@ -120,7 +122,8 @@ private:
     std::shared_ptr<Mesh> viewedMesh(const MeshRenderer& r, const Mat4& model, const Mat4& viewProj,
                                      const Vec3& eye, float fogOut) const;
     void collectEffects(World& world, const BillboardView& view);
-    void applyFrameUniforms(Camera& cam, const Mat4& viewProj);
+    void keepView(Camera& cam, const Mat4& viewProj);
+    void useSceneProgram(GlProgram& p, std::uint64_t& viewPass);
     void drawBatches(const std::vector<DrawBatch>& batches);
     void handOver(int triangles);
     void drawSky(Camera& cam);
@@ -131,6 +134,13 @@ private:
     int samples_; // as built: kAutoSamples follows the hardware and hardwareSamples_
     int hardwareSamples_ = 4;
     float viewDistance_ = 1.0f;
+    // The view of the camera being drawn, for the scene programs.
+    struct View {
+        Mat4 viewProj{1.0f};
+        Vec3 eye{0.0f};
+        Vec4 fog{0.0f};
+        std::uint64_t pass = 0;
+    } view_;
     bool keepLastFrame_ = false;
     std::optional<bool> software_;
     RenderScale scale_{};
