@@ -194,6 +194,41 @@ TEST_F(UiWorld, CanvasesDrawBySortOrderAndHiddenGraphicsAreSkipped) {
     EXPECT_EQ(v.back().color, top.color);
 }
 
+// The walk down the canvases lays each graphic out from its parent's layout: the same rect and
+// matrix as asking the element itself, through stretched, pivoted, turned and scaled parents, an
+// object without a rect in between, and a canvas inside the canvas.
+TEST_F(UiWorld, TheCanvasWalkLaysEveryGraphicOutAsTheElementItselfWould) {
+    GameObject& panel = place("panel", {100, 50, 600, 400});
+    auto* prt = panel.getComponent<RectTransform>();
+    prt->pivot = {0.3f, 0.7f};
+    panel.transform().setLocalEulerAngles({0, 0, 15});
+    panel.transform().setLocalScale({1.5f, 0.8f, 1});
+    GameObject& stretched = createUiObject(world, "stretched", &panel.transform());
+    auto* srt = stretched.getComponent<RectTransform>();
+    srt->anchorMin = {0.1f, 0.2f};
+    srt->anchorMax = {0.9f, 0.6f};
+    srt->sizeDelta = {-20, 10};
+    stretched.addComponent<Image>();
+    GameObject& plain = world.createObject("no rect", &stretched.transform());
+    plain.transform().setLocalPosition({5, 5, 0});
+    Image& underPlain = box("under a plain object", {10, 20, 30, 40}, &plain.transform());
+    underPlain.transform().setLocalEulerAngles({0, 0, -40});
+    Canvas& inner = createCanvas(world, "inner");
+    inner.transform().setParent(&stretched.transform(), false);
+    box("on the inner canvas", {1, 2, 50, 60}, &inner.transform());
+    box("top level", {300, 300, 80, 20});
+
+    int seen = 0;
+    forEachCanvasGraphic(world, [&](Graphic& g, const Vec4& rect, const ui::Mat3& toScreen) {
+        SCOPED_TRACE(g.gameObject().name());
+        const RectTransform& rt = *g.rectTransform();
+        EXPECT_EQ(rect, rt.rect());
+        EXPECT_EQ(toScreen, rt.localToScreen());
+        ++seen;
+    });
+    EXPECT_EQ(seen, 4);
+}
+
 } // namespace
 
 namespace {
