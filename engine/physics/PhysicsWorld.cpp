@@ -697,7 +697,6 @@ void fetchPieces(const Actor& a) {
     }
     __builtin_prefetch(&a.poseObject->transform());
 }
-
 } // namespace
 
 // Each projectile pushed, flown, swept and pulled in one go, in the order of the actor list:
