@@ -680,7 +680,7 @@ void PhysicsWorld::pushPoses(float dt) {
             continue;
         }
         pushBody(a, dt);
-        if (a.motion == Motion::Dynamic && a.inWorld) pulled_.push_back(&a);
+        pulled_.push_back(&a); // pullPose skips what the push left kinematic or out of the world
     }
 }
 

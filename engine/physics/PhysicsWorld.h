@@ -136,8 +136,8 @@ private:
     std::vector<std::unique_ptr<Actor>> actors_; // in no particular order
     // Lone actors (triggers, triangle shapes) that ride on a body.
     std::vector<Actor*> riders_;
-    // Within a step: the projectiles to fly after Bullet's step, and the other dynamic bodies
-    // whose poses come back from it, each in the order of actors_.
+    // Within a step: the projectiles to fly after Bullet's step, and the other bodies whose
+    // poses may come back from it, each in the order of actors_.
     std::vector<Actor*> flying_;
     std::vector<Actor*> pulled_;
     std::uint32_t nextId_ = 1;

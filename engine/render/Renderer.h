@@ -6,8 +6,8 @@
 // current GL context for its whole life.
 
 #include <algorithm>
-#include <cstdint>
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
