@@ -48,6 +48,10 @@ GLuint GlProgram::build() const {
     glAttachShader(id_, v);
     glAttachShader(id_, f);
     glLinkProgram(id_);
+    // A linked program no longer needs its shaders; detached, the driver frees what it kept of
+    // their compiles at once instead of when the program goes.
+    glDetachShader(id_, v);
+    glDetachShader(id_, f);
     glDeleteShader(v);
     glDeleteShader(f);
     GLint ok = 0;

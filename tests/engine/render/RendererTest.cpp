@@ -11,8 +11,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GlProgram.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Shaders.h"
 #include "engine/ui/DrawList.h"
 
 using namespace eng;
@@ -498,6 +500,23 @@ TEST_P(RendererTest, ASmoothedOverlayTextureIsExactAtItsSizeAndAveragedWhenSmall
     EXPECT_EQ(middle.b, 0);
     EXPECT_NEAR(small.r, 64, 3);
     EXPECT_NEAR(small.b, 191, 3);
+}
+
+// Once linked, a program lets go of its shaders, so the driver frees what it kept of their
+// compiles; the program itself stays linked and in use.
+TEST_P(RendererTest, ALinkedProgramKeepsNoShadersAttached) {
+    const shaders::Source src = shaders::source(shaders::Program::Ui, GetParam());
+    GlProgram program("ui", src.vertex.c_str(), src.fragment.c_str());
+    ASSERT_TRUE(program.valid());
+    program.use();
+    GLint id = 0, linked = 0, attached = -1;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &id);
+    ASSERT_NE(id, 0);
+    glGetProgramiv(static_cast<GLuint>(id), GL_LINK_STATUS, &linked);
+    glGetProgramiv(static_cast<GLuint>(id), GL_ATTACHED_SHADERS, &attached);
+    EXPECT_EQ(linked, GL_TRUE);
+    EXPECT_EQ(attached, 0);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 INSTANTIATE_TEST_SUITE_P(Apis, RendererTest, testing::Values(GlApi::Desktop, GlApi::Es),
