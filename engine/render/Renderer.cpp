@@ -258,6 +258,7 @@ void Renderer::endScene() {
 
 void Renderer::render(World& world) {
     building_ = {};
+    trianglesHeld_ = 0;
     current_.reset();
     int w = 0, h = 0;
     surface_.drawableSize(w, h);
@@ -408,6 +409,13 @@ void Renderer::drawCamera(World& world, Camera& cam) {
     }
     glDisable(GL_SCISSOR_TEST);
 
+    // The sky first, with no depth test: on a software rasteriser testing the depth of the
+    // sky's pixels that the ground and the meshes hide costs more than painting them all. Its
+    // threads paint it while this one culls and sorts the meshes.
+    if (cam.clearFlags == CameraClear::Sky) {
+        drawSky(cam);
+        handOverNow();
+    }
     const Mat4 viewProj = cam.projectionMatrix(viewDistance_) * cam.worldToCameraMatrix();
     const Vec3 eye = cam.transform().position();
     cullMeshes(cam, viewProj);
@@ -416,9 +424,6 @@ void Renderer::drawCamera(World& world, Camera& cam) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(queue_.models.size() * sizeof(Mat4)),
                  queue_.models.data(), GL_STREAM_DRAW);
 
-    // The sky first, with no depth test: on a software rasteriser testing the depth of the
-    // sky's pixels that the ground and the meshes hide costs more than painting them all.
-    if (cam.clearFlags == CameraClear::Sky) drawSky(cam);
     // Opaque next, writing depth.
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -512,13 +517,17 @@ void Renderer::drawBatches(const std::vector<DrawBatch>& batches) {
 }
 
 // A software rasteriser fills pixels only once it is handed the work, and the swap hands over
-// the whole frame at once: its threads then wait while this one transforms the frame's meshes.
-// Handing over every few thousand triangles lets them fill the first meshes while the rest are
-// still being transformed.
+// the whole frame at once: its threads would wait while this one transforms the frame's meshes.
+// They are handed the sky as soon as it is drawn, then the meshes every many thousand
+// triangles: each hand-over costs the driver a batch of its own (its setup, and its memory
+// while it waits to be filled), so more of them than that only slow the frame.
 void Renderer::handOver(int triangles) {
-    if (!software_.value_or(false)) return;
     trianglesHeld_ += triangles;
-    if (trianglesHeld_ < kHandOverTriangles) return;
+    if (trianglesHeld_ >= kHandOverTriangles) handOverNow();
+}
+
+void Renderer::handOverNow() {
+    if (!software_.value_or(false)) return;
     glFlush();
     trianglesHeld_ = 0;
 }

@@ -126,6 +126,7 @@ private:
     void useSceneProgram(GlProgram& p, std::uint64_t& viewPass);
     void drawBatches(const std::vector<DrawBatch>& batches);
     void handOver(int triangles);
+    void handOverNow();
     void drawSky(Camera& cam);
     void drawEffects();
     void drawUi(const DrawList& list);
@@ -147,7 +148,7 @@ private:
     float frameScale_ = 1.0f;
     bool scaled_ = false;
     // Triangles drawn since the driver was last handed the queued work (software rasteriser).
-    static constexpr int kHandOverTriangles = 4000;
+    static constexpr int kHandOverTriangles = 12000;
     int trianglesHeld_ = 0;
     std::chrono::steady_clock::time_point frameStarted_;
     std::vector<std::uint8_t> kept_;
