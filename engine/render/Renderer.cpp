@@ -67,7 +67,7 @@ struct Renderer::Gl {
     GLsizei skyIndexCount = 0;
     GLuint streamVao = 0, streamVertices = 0, streamIndices = 0;
     GLuint uiVao = 0, uiVertices = 0, uiIndices = 0;
-    GLuint smoothSampler = 0, nearestSampler = 0; // for UiFiltering's cheaper kinds
+    GLuint smoothSampler = 0, nearestSampler = 0, levelSampler = 0; // UiFiltering's kinds
     int framesSinceSweep = 0;
 
     explicit Gl(GlApi api)
@@ -86,6 +86,7 @@ struct Renderer::Gl {
                    offsetof(UiVertex, color));
         smoothSampler = makeSampler(GL_LINEAR);
         nearestSampler = makeSampler(GL_NEAREST);
+        levelSampler = makeSampler(GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR);
     }
     ~Gl() {
         glDeleteBuffers(1, &instanceBuffer);
@@ -95,7 +96,7 @@ struct Renderer::Gl {
         for (GLuint* b :
              {&streamVertices, &streamIndices, &uiVertices, &uiIndices, &skyVertices, &skyIndices})
             glDeleteBuffers(1, b);
-        for (GLuint* sampler : {&smoothSampler, &nearestSampler})
+        for (GLuint* sampler : {&smoothSampler, &nearestSampler, &levelSampler})
             glDeleteSamplers(1, sampler);
     }
     Gl(const Gl&) = delete;
@@ -126,12 +127,12 @@ struct Renderer::Gl {
         skyIndexCount = static_cast<GLsizei>(dome.indices.size());
     }
 
-    // Sampling of a clamped texture's full-size level alone, overriding the texture's own.
-    static GLuint makeSampler(GLint filter) {
+    // Sampling of a clamped texture that overrides the texture's own.
+    static GLuint makeSampler(GLint minFilter, GLint magFilter = 0) {
         GLuint sampler = 0;
         glGenSamplers(1, &sampler);
-        glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, filter);
-        glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, filter);
+        glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, minFilter);
+        glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, magFilter ? magFilter : minFilter);
         glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         return sampler;
@@ -143,6 +144,8 @@ struct Renderer::Gl {
             return smoothSampler;
         case UiFiltering::Nearest:
             return nearestSampler;
+        case UiFiltering::OneLevel:
+            return levelSampler;
         case UiFiltering::AsTexture:
             break;
         }

@@ -48,7 +48,7 @@ UiFiltering uiFiltering(const DrawList& list, const UiBatch& batch) {
         if (!texelsPerPixel(a, b, c, size, j)) continue;
         // More than one texel a pixel along either axis: the smaller levels are read.
         if (std::max(glm::length(j[0]), glm::length(j[1])) > 1.0f + 1e-4f)
-            return UiFiltering::AsTexture;
+            return UiFiltering::OneLevel;
         grid = grid && onPixelGrid(j, a, size) && onPixelGrid(j, b, size) && onPixelGrid(j, c, size);
     }
     return grid ? UiFiltering::Nearest : UiFiltering::Smooth;
