@@ -104,6 +104,9 @@ TEST(SqliteSettingsStoreProcess, TwoProcessesWritingAtOnceLoseNothing) {
             if (!store) _exit(2);
             for (std::int32_t i = 0; i < kWrites; ++i)
                 store->setInt(key(writer, i), i);
+            // A write the other one's lock held up is kept and made when the store closes, as
+            // the game's closes at exit.
+            store.reset();
             _exit(log.texts(LogLevel::Error).empty() ? 0 : 3);
         }
     }
