@@ -45,13 +45,16 @@ void requestContext(eng::GlApi api) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
                         es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    // With multisampling the renderer draws into buffers of its own; without, it draws in
-    // the window, which then needs a depth buffer. The window never multisamples itself.
+    // On desktop OpenGL the renderer draws the scene in buffers of its own and lays it over
+    // the window, which therefore needs no depth buffer: without one a software rasteriser
+    // fills the window on its fast paths. Mesa's EGL windows are not laid out for those, so
+    // there the scene is drawn straight in the window at full scale, which then needs depth.
+    // The window never multisamples itself.
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, es ? 24 : 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, es ? 8 : 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
 }
 } // namespace

@@ -55,14 +55,14 @@ void setBlend(BlendMode mode) {
 
 // Everything that exists only with a GL context.
 struct Renderer::Gl {
-    GlProgram mesh, matteMesh, sky, sun, billboard, ui;
+    GlProgram mesh, matteMesh, sky, sun, billboard, ui, upscale;
     // The camera pass whose view each scene program last got (see useSceneProgram).
     std::uint64_t meshView = 0, matteMeshView = 0, billboardView = 0;
     GpuCache cache;
     FrameTarget target;
     SceneBuffer scene;
     GLuint instanceBuffer = 0;
-    GLuint emptyVao = 0; // the sun's corners come from gl_VertexID
+    GLuint emptyVao = 0; // the sun's and the upscale's corners come from gl_VertexID
     GLuint skyVao = 0, skyVertices = 0, skyIndices = 0;
     GLsizei skyIndexCount = 0;
     GLuint streamVao = 0, streamVertices = 0, streamIndices = 0;
@@ -76,7 +76,8 @@ struct Renderer::Gl {
           sky(program("sky", shaders::Program::Sky, api)),
           sun(program("sun", shaders::Program::Sun, api)),
           billboard(program("billboard", shaders::Program::Billboard, api)),
-          ui(program("ui", shaders::Program::Ui, api)) {
+          ui(program("ui", shaders::Program::Ui, api)),
+          upscale(program("upscale", shaders::Program::Upscale, api)) {
         glGenBuffers(1, &instanceBuffer);
         glGenVertexArrays(1, &emptyVao);
         makeSky();
@@ -204,6 +205,23 @@ bool Renderer::softwareRasteriser() {
     return false;
 }
 
+// Whether the window's own frame buffer has a depth buffer.
+bool Renderer::windowHasDepth() {
+    GLint type = GL_NONE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH,
+                                          GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &type);
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    if (type == GL_NONE) return false;
+    GLint bits = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH,
+                                          GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &bits);
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    return bits > 0;
+}
+
 GlApi Renderer::currentApi() {
     return epoxy_is_desktop_gl() ? GlApi::Desktop : GlApi::Es;
 }
@@ -231,41 +249,53 @@ bool clearsWholeFrame(const Camera& cam) {
 }
 } // namespace
 
-// Chooses the frame's scale and binds where the scene is drawn: the window's target at full
-// scale, else the smaller scene buffer (without multisampling, which a smaller scene replaces).
-void Renderer::beginScene(int w, int h) {
+// Chooses the frame's scale and binds where the scene is drawn: with multisampling at full
+// scale, the target's own multisampled buffers (which the HUD then shares); else the scene
+// buffer, at the frame's scale. A frame without meshes (the menus) writes no depth and has
+// nothing to shrink: the cameras clear the window itself.
+void Renderer::beginScene(int w, int h, bool meshes) {
     frameStarted_ = std::chrono::steady_clock::now();
-    if (!software_) software_ = softwareRasteriser();
+    if (!software_) {
+        software_ = softwareRasteriser();
+        gl_->scene.showOneBehind(*software_);
+        windowHasDepth_ = windowHasDepth();
+    }
     const int samples = samples_ >= 0 ? samples_ : *software_ ? 0 : hardwareSamples_;
     frameScale_ = scale_.automatic() && !*software_ ? 1.0f : scale_.scale();
     const int sw = std::max(1, static_cast<int>(std::lround(float(w) * frameScale_)));
     const int sh = std::max(1, static_cast<int>(std::lround(float(h) * frameScale_)));
-    scaled_ = frameScale_ < 1.0f && (sw < w || sh < h);
-    gl_->target.ensure(w, h, scaled_ ? 0 : samples);
-    if (scaled_ && gl_->scene.ensure(sw, sh)) {
+    // A window with a depth buffer of its own takes the full-size scene straight in.
+    const bool wantsSceneBuffer =
+        meshes && (frameScale_ < 1.0f || (samples == 0 && !windowHasDepth_));
+    inSceneBuffer_ = wantsSceneBuffer && gl_->scene.ensure(sw, sh);
+    gl_->target.ensure(w, h, inSceneBuffer_ ? 0 : samples);
+    if (inSceneBuffer_) {
         gl_->scene.bindForDrawing();
         return;
     }
-    scaled_ = false;
     frameScale_ = 1.0f;
-    gl_->scene.release();
+    // Not needed at the moment; the next scene is shown as soon as it is drawn.
+    if (!wantsSceneBuffer) gl_->scene.release();
     gl_->target.bindForDrawing();
 }
 
-// The scene stretched over the window; the HUD then draws at full resolution.
+// The scene laid over the window; the HUD then draws at full resolution.
 void Renderer::endScene() {
     FrameTarget& target = gl_->target;
-    if (scaled_) gl_->scene.upscaleInto(0, target.width(), target.height());
-    else target.bindForDrawing();
+    if (inSceneBuffer_)
+        gl_->scene.upscaleInto(0, target.width(), target.height(), gl_->upscale, gl_->emptyVao);
+    else
+        target.bindForDrawing();
 }
 
 void Renderer::render(World& world) {
     building_ = {};
     trianglesHeld_ = 0;
     current_.reset();
+    collectMeshes(world);
     int w = 0, h = 0;
     surface_.drawableSize(w, h);
-    beginScene(w, h);
+    beginScene(w, h, !candidates_.empty());
 
     std::vector<Camera*> cams;
     for (Camera* c : world.findObjectsOfType<Camera>())
@@ -290,7 +320,6 @@ void Renderer::render(World& world) {
         break;
     }
 
-    collectMeshes(world);
     for (Camera* c : cams) {
         current_ = c;
         drawCamera(world, *c);
@@ -386,8 +415,8 @@ void Renderer::drawCamera(World& world, Camera& cam) {
     const float rx = std::clamp(cam.rect.x, 0.0f, 1.0f), ry = std::clamp(cam.rect.y, 0.0f, 1.0f);
     const float rw = std::clamp(cam.rect.z, 0.0f, 1.0f - rx);
     const float rh = std::clamp(cam.rect.w, 0.0f, 1.0f - ry);
-    const float tw = static_cast<float>(scaled_ ? gl_->scene.width() : target.width());
-    const float th = static_cast<float>(scaled_ ? gl_->scene.height() : target.height());
+    const float tw = static_cast<float>(inSceneBuffer_ ? gl_->scene.width() : target.width());
+    const float th = static_cast<float>(inSceneBuffer_ ? gl_->scene.height() : target.height());
     const auto x = static_cast<GLint>(std::lround(rx * tw));
     const auto y = static_cast<GLint>(std::lround(ry * th));
     const auto vw = static_cast<GLsizei>(std::lround(rw * tw));

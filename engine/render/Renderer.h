@@ -66,6 +66,8 @@ public:
     static std::string glVersion();
     // The current GL context draws on the CPU (Mesa's llvmpipe and the like).
     static bool softwareRasteriser();
+    // The window's own frame buffer (of the current context) has a depth buffer.
+    static bool windowHasDepth();
 
     RenderSettings& settings() { return settings_; }
     // Where the 2D overlay and the effects come from (unset parts are not drawn).
@@ -113,7 +115,7 @@ public:
 
 private:
     struct Gl;
-    void beginScene(int width, int height);
+    void beginScene(int width, int height, bool meshes);
     void endScene();
     void drawCamera(World& world, Camera& cam);
     void collectMeshes(World& world);
@@ -146,7 +148,8 @@ private:
     std::optional<bool> software_;
     RenderScale scale_{};
     float frameScale_ = 1.0f;
-    bool scaled_ = false;
+    bool inSceneBuffer_ = false; // this frame's scene is drawn in the scene buffer
+    bool windowHasDepth_ = true;
     // Triangles drawn since the driver was last handed the queued work (software rasteriser).
     static constexpr int kHandOverTriangles = 12000;
     int trianglesHeld_ = 0;

@@ -1,15 +1,21 @@
 #pragma once
-// The 3D scene drawn below the window's resolution, then stretched over the window with a
-// smoothing filter, after which the HUD draws at full resolution on top.
+// The 3D scene drawn in buffers of its own, at the window's resolution or below it, then laid
+// over the window (stretched with a smoothing filter when smaller), after which the HUD draws
+// at full resolution on top. The window itself has no depth buffer: a software rasteriser
+// runs its fast row-by-row paths only in a frame buffer without one, which makes the stretch
+// and much of the HUD several times cheaper.
 //
-// There are two buffers, taking turns: the window shows the scene finished the frame before
-// while this frame's is drawn. On a software rasteriser, showing the scene just drawn would
+// There are two buffers, taking turns. On a software rasteriser the window shows the scene
+// finished the frame before while this frame's is drawn: showing the scene just drawn would
 // make the driver finish it before going on, and the frame would lose more to that wait than
-// the smaller scene saves; the 3D view runs one frame behind the HUD instead.
+// the smaller scene saves, so the 3D view runs one frame behind the HUD. A graphics card shows
+// the scene just drawn.
 
 #include <epoxy/gl.h>
 
 namespace eng {
+
+class GlProgram;
 
 class SceneBuffer {
 public:
@@ -18,12 +24,15 @@ public:
     SceneBuffer(const SceneBuffer&) = delete;
     SceneBuffer& operator=(const SceneBuffer&) = delete;
 
-    // (Re)creates the buffers for this size; false if the driver refuses them.
+    // (Re)creates the buffers for this size; false if the driver refuses them (said once).
     bool ensure(int width, int height);
+    // Whether the window shows the scene finished a frame before (true) or the one just drawn.
+    void showOneBehind(bool behind) { oneBehind_ = behind; }
     void bindForDrawing() const;
-    // Stretches the last finished scene over the whole of `framebuffer` (width x height
-    // pixels), then the buffers change turns.
-    void upscaleInto(GLuint framebuffer, int width, int height);
+    // Draws the scene to show over the whole of `framebuffer` (width x height pixels) with
+    // `copy`, a program that spreads texture unit 0 over the six corners of two triangles
+    // filling the screen (drawn from `emptyVao`), then the buffers change turns.
+    void upscaleInto(GLuint framebuffer, int width, int height, GlProgram& copy, GLuint emptyVao);
     void release();
 
     int width() const { return width_; }
@@ -33,13 +42,15 @@ private:
     struct Buffers {
         GLuint fbo = 0, color = 0, depth = 0;
     };
-    bool create(Buffers& b) const;
+    bool create(Buffers& b, bool blueFirst) const;
     static void destroy(Buffers& b);
 
     int width_ = 0, height_ = 0;
     Buffers buffers_[2];
     int drawing_ = 0;
     bool hasFinished_ = false; // the other buffer holds a scene
+    bool oneBehind_ = true;
+    bool refused_ = false; // the driver refused buffers of this size
 };
 
 } // namespace eng

@@ -251,6 +251,26 @@ out vec4 outColor;
 void main() { outColor = vColor * texture(uTexture, vUv); }
 )";
 
+// Two triangles over the whole screen from gl_VertexID (0..5) alone, turning the same way and
+// sharing a diagonal, with the scene's texture spread over them: a rectangle with a fragment
+// program of one read, which a software rasteriser fills row by row.
+const char* const kUpscaleVertex = R"(
+out vec2 vUv;
+void main() {
+    const vec2 corners[6] = vec2[6](vec2(0.0, 0.0), vec2(1.0, 0.0), vec2(1.0, 1.0),
+                                    vec2(0.0, 0.0), vec2(1.0, 1.0), vec2(0.0, 1.0));
+    vUv = corners[gl_VertexID];
+    gl_Position = vec4(vUv * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kUpscaleFragment = R"(
+in vec2 vUv;
+uniform sampler2D uTexture;
+out vec4 outColor;
+void main() { outColor = texture(uTexture, vUv); }
+)";
+
 const char* const kMeshLighting = ZR_LIGHTING;
 #undef ZR_LIGHTING
 
@@ -285,6 +305,8 @@ Source source(Program program, GlApi api) {
         return build(api, "", kBillboardVertex, kBillboardFragment);
     case Program::Ui:
         return build(api, "", kUiVertex, kUiFragment);
+    case Program::Upscale:
+        return build(api, "", kUpscaleVertex, kUpscaleFragment);
     }
     return {};
 }

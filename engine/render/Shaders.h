@@ -16,6 +16,7 @@ enum class Program {
     Sun,
     Billboard, // particles and ribbons
     Ui,
+    Upscale, // the finished scene laid over the window
 };
 
 struct Source {

@@ -21,12 +21,12 @@ float share(const eng::SettingsStore& s, std::string_view key) {
     return static_cast<float>(options::getInt(s, key)) / 100.0f;
 }
 
-// 0 (automatic) or a share from 0.25 to 1, as the command line takes it; the key kept before
-// the options had their own namespace stands in while the new one is missing.
+// A share from 0.25 to 1, as the command line takes it, else 0: automatic, the default. The key
+// kept before the options had their own namespace stands in while the new one is missing.
 float renderScale(const eng::SettingsStore& s) {
     const float v = s.hasKey(keys::RenderScale) ? options::getFloat(s, keys::RenderScale)
-                                                : s.getFloat(keys::OldRenderScale, 1.0f);
-    return v == 0.0f || (v >= 0.25f && v <= 1.0f) ? v : 1.0f;
+                                                : s.getFloat(keys::OldRenderScale, 0.0f);
+    return v >= 0.25f && v <= 1.0f ? v : 0.0f;
 }
 
 } // namespace

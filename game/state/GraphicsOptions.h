@@ -32,7 +32,7 @@ inline constexpr std::string_view PauseOnFocusLoss = "opt.access.pauseOnFocusLos
 } // namespace keys
 
 struct GraphicsOptions {
-    float renderScale = 1.0f;  // share of the window's resolution; 0 moves it automatically
+    float renderScale = 0.0f;  // share of the window's resolution; 0 (default) is automatic
     int multisampling = 4;     // on graphics hardware; a software rasteriser never does
     float viewDistance = 1.0f; // share of each scene's far plane, fog and detail distances
     float treeDensity = 1.0f;  // share of the trees each forest plants

@@ -30,7 +30,7 @@ const std::vector<Option>& rows() {
         {key::TiltSmoothing, "TILT SMOOTHING", K::Float, P::Controls, 0, 0, 0.5f, 0.05f, {}, 2, " s"},
         {key::RecentreTilt, "RECENTRE TILT NOW", K::Action, P::Controls},
         // ---- graphics and accessibility ----
-        {keys::RenderScale, "RESOLUTION SCALE", K::Float, P::Graphics, 1, 0, 1, 0.25f, {}, 2, {}, "AUTO"},
+        {keys::RenderScale, "RESOLUTION SCALE", K::Float, P::Graphics, 0, 0, 1, 0.25f, {}, 2, {}, "AUTO"},
         {keys::Multisampling, "MULTISAMPLING", K::Choice, P::Graphics, 2, 0, 2, 1, {"OFF", "2X", "4X"}},
         {keys::ViewDistance, "VIEW DISTANCE", K::Int, P::Graphics, 100, 50, 200, 25, {}, 0, "%"},
         {keys::TreeDensity, "TREE DENSITY", K::Int, P::Graphics, 100, 0, 100, 25, {}, 0, "%"},

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -23,7 +24,7 @@ namespace {
 
 class OffscreenSurface : public RenderSurface {
 public:
-    explicit OffscreenSurface(GlApi api) {
+    explicit OffscreenSurface(GlApi api, int depthBits = 24) {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
         const bool es = api == GlApi::Es;
@@ -31,7 +32,7 @@ public:
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
                             es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
-        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24); // a software rasteriser draws in the window
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depthBits); // the scene may draw in the window
         // As large as the largest frame the tests draw: without multisampling the renderer
         // draws in the window's own buffers.
         window_ = SDL_CreateWindow("test", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
@@ -413,6 +414,48 @@ TEST_P(RendererTest, ASmallerSceneFillsTheFrameUnderAFullSizeOverlay) {
     EXPECT_GT(edge.b, 250);
     EXPECT_GT(dot.g, 250);
     EXPECT_LT(beside.g, 5);
+}
+
+// The game's window has no depth buffer: the scene is drawn in buffers of its own and laid over
+// the window pixel for pixel, and looks as it does drawn straight into a window with one.
+TEST_P(RendererTest, AWindowWithoutDepthShowsTheSceneAsAWindowWithDepthDoes) {
+    // A near red box across half of a far green one: drawn without depth, the far one, drawn
+    // after it, would cover it.
+    const auto drawScene = [](World& w, Renderer& r) {
+        auto& cam = w.createObject("cam").addComponent<Camera>();
+        cam.clearFlags = CameraClear::SolidColor;
+        cam.background = {0, 0, 1, 1};
+        const auto box = [&w](const Vec3& pos, const Color& c) {
+            auto& o = w.createObject("box");
+            o.transform().setPosition(pos);
+            auto& m = o.addComponent<MeshRenderer>();
+            m.mesh = cube();
+            m.material.lit = false;
+            m.material.color = c;
+        };
+        box({-1, 0, 6}, {1, 0, 0, 1});
+        box({0, 0, 12}, {0, 1, 0, 1});
+        r.keepLastFrame(true);
+        w.frame(1.0 / 60);
+        w.frame(1.0 / 60); // a software rasteriser shows the scene a frame later
+        int width = 0, height = 0;
+        return r.lastFrame(width, height);
+    };
+    const std::vector<std::uint8_t> withDepth = drawScene(*world, *renderer);
+    world.reset();
+
+    OffscreenSurface bare(GetParam(), 0);
+    ASSERT_TRUE(bare.ok()) << SDL_GetError();
+    ASSERT_FALSE(Renderer::windowHasDepth());
+    World w(SceneRegistry{}, options);
+    auto& r = w.addSubsystem(std::make_unique<Renderer>(bare));
+    const std::vector<std::uint8_t> without = drawScene(w, r);
+    ASSERT_EQ(without.size(), withDepth.size());
+    EXPECT_TRUE(without == withDepth);
+    // The red box is in front where the two overlap.
+    const std::size_t centre = (50u * 160u + 78u) * 4u;
+    EXPECT_GT(without[centre], 250);
+    EXPECT_LT(without[centre + 1], 5);
 }
 
 // A low-memory warning frees every GL copy; the next frame uploads what it draws again and

@@ -13,10 +13,10 @@
 namespace game {
 namespace {
 
-TEST(GraphicsOptions, NothingStoredReadsAsTheGameAlwaysWas) {
+TEST(GraphicsOptions, NothingStoredReadsAsTheDefaults) {
     const eng::MemorySettingsStore empty;
     const GraphicsOptions g = readGraphicsOptions(empty);
-    EXPECT_EQ(g.renderScale, 1.0f);
+    EXPECT_EQ(g.renderScale, 0.0f) << "automatic: full resolution on a graphics card";
     EXPECT_EQ(g.multisampling, 4);
     EXPECT_EQ(g.viewDistance, 1.0f);
     EXPECT_EQ(g.treeDensity, 1.0f);
@@ -70,9 +70,9 @@ TEST(GraphicsOptions, GoodValuesAreTakenAndBadOnesReadAsTheDefault) {
     const Case cases[] = {
         {"scale 0.5", setFloat(keys::RenderScale, 0.5f), scale, num(0.5f)},
         {"scale auto", setFloat(keys::RenderScale, 0.0f), scale, num(0.0f)},
-        {"scale 0.1", setFloat(keys::RenderScale, 0.1f), scale, num(1.0f)},
-        {"scale 2", setFloat(keys::RenderScale, 2.0f), scale, num(1.0f)},
-        {"scale as int", setInt(keys::RenderScale, 1), scale, num(1.0f)},
+        {"scale 0.1", setFloat(keys::RenderScale, 0.1f), scale, num(0.0f)},
+        {"scale 2", setFloat(keys::RenderScale, 2.0f), scale, num(0.0f)},
+        {"scale as int", setInt(keys::RenderScale, 1), scale, num(0.0f)},
         {"msaa 2x", setInt(keys::Multisampling, 1), msaa, "2"},
         {"msaa off", setInt(keys::Multisampling, 0), msaa, "0"},
         {"msaa choice 3", setInt(keys::Multisampling, 3), msaa, "4"},
@@ -118,9 +118,10 @@ TEST(GraphicsOptions, TheRenderScaleKeptUnderItsOldKeyIsReadUntilANewOneIsStored
     s.setFloat(keys::OldRenderScale, 0.6f);
     EXPECT_EQ(readGraphicsOptions(s).renderScale, 0.6f);
     s.setFloat(keys::OldRenderScale, 7.0f);
-    EXPECT_EQ(readGraphicsOptions(s).renderScale, 1.0f) << "out of range there too";
-    s.setFloat(keys::RenderScale, 0.0f);
-    EXPECT_EQ(readGraphicsOptions(s).renderScale, 0.0f) << "the new key wins";
+    EXPECT_EQ(readGraphicsOptions(s).renderScale, 0.0f) << "out of range there too";
+    s.setFloat(keys::OldRenderScale, 0.6f);
+    s.setFloat(keys::RenderScale, 0.5f);
+    EXPECT_EQ(readGraphicsOptions(s).renderScale, 0.5f) << "the new key wins";
 }
 
 } // namespace
