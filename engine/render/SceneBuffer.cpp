@@ -21,13 +21,18 @@ SceneBuffer::~SceneBuffer() {
 void SceneBuffer::destroy(Buffers& b) {
     glDeleteFramebuffers(1, &b.fbo);
     glDeleteTextures(1, &b.color);
-    glDeleteRenderbuffers(1, &b.depth);
     b = {};
 }
 
-void SceneBuffer::release() {
+void SceneBuffer::destroyAll() {
     for (Buffers& b : buffers_)
         destroy(b);
+    glDeleteRenderbuffers(1, &depth_);
+    depth_ = 0;
+}
+
+void SceneBuffer::release() {
+    destroyAll();
     width_ = height_ = 0;
     hasFinished_ = false;
     refused_ = false;
@@ -49,20 +54,24 @@ bool SceneBuffer::create(Buffers& b, bool blueFirst) const {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glBindTexture(GL_TEXTURE_2D, 0);
-    glGenRenderbuffers(1, &b.depth);
-    glBindRenderbuffer(GL_RENDERBUFFER, b.depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width_, height_);
     glGenFramebuffers(1, &b.fbo);
     glBindFramebuffer(GL_FRAMEBUFFER, b.fbo);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, b.color, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
-                              b.depth);
+                              depth_);
     const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     // A layout the driver refused is answered by the plain one; its error goes with it.
     while (glGetError() != GL_NO_ERROR) {
     }
     return ok;
+}
+
+bool SceneBuffer::createAll(bool blueFirst) {
+    glGenRenderbuffers(1, &depth_);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width_, height_);
+    return create(buffers_[0], blueFirst) && create(buffers_[1], blueFirst);
 }
 
 bool SceneBuffer::ensure(int width, int height) {
@@ -72,12 +81,11 @@ bool SceneBuffer::ensure(int width, int height) {
     height_ = height;
     // The blue-first layout where the driver takes it, else the plain one.
     for (const bool blueFirst : {canAskForBlueFirst(), false}) {
-        if (create(buffers_[0], blueFirst) && create(buffers_[1], blueFirst)) {
+        if (createAll(blueFirst)) {
             drawing_ = 0;
             return true;
         }
-        for (Buffers& b : buffers_)
-            destroy(b);
+        destroyAll();
         if (!blueFirst) break;
     }
     release();

@@ -40,13 +40,16 @@ public:
 
 private:
     struct Buffers {
-        GLuint fbo = 0, color = 0, depth = 0;
+        GLuint fbo = 0, color = 0;
     };
     bool create(Buffers& b, bool blueFirst) const;
     static void destroy(Buffers& b);
+    bool createAll(bool blueFirst);
+    void destroyAll();
 
     int width_ = 0, height_ = 0;
     Buffers buffers_[2];
+    GLuint depth_ = 0; // one depth buffer serves both: only the colours are kept a frame
     int drawing_ = 0;
     bool hasFinished_ = false; // the other buffer holds a scene
     bool oneBehind_ = true;
