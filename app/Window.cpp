@@ -47,9 +47,9 @@ void requestContext(eng::GlApi api) {
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     // On desktop OpenGL the renderer draws the scene in buffers of its own and lays it over
     // the window, which therefore needs no depth buffer: without one a software rasteriser
-    // fills the window on its fast paths. Mesa's EGL windows are not laid out for those, so
-    // there the scene is drawn straight in the window at full scale, which then needs depth.
-    // The window never multisamples itself.
+    // fills the window on its fast paths. An OpenGL ES context gains nothing from that on
+    // Mesa's software rasteriser (the stretch costs the same either way), so its window keeps
+    // a depth buffer and takes a full-size scene straight in. The window never multisamples.
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
