@@ -71,7 +71,8 @@ bool SceneBuffer::createAll(bool blueFirst) {
     glGenRenderbuffers(1, &depth_);
     glBindRenderbuffer(GL_RENDERBUFFER, depth_);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width_, height_);
-    return create(buffers_[0], blueFirst) && create(buffers_[1], blueFirst);
+    // Shown as soon as it is drawn, one scene needs one buffer.
+    return create(buffers_[0], blueFirst) && (!oneBehind_ || create(buffers_[1], blueFirst));
 }
 
 bool SceneBuffer::ensure(int width, int height) {

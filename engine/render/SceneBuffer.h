@@ -26,7 +26,8 @@ public:
 
     // (Re)creates the buffers for this size; false if the driver refuses them (said once).
     bool ensure(int width, int height);
-    // Whether the window shows the scene finished a frame before (true) or the one just drawn.
+    // Whether the window shows the scene finished a frame before (true) or the one just drawn;
+    // told before the buffers are made.
     void showOneBehind(bool behind) { oneBehind_ = behind; }
     void bindForDrawing() const;
     // Draws the scene to show over the whole of `framebuffer` (width x height pixels) with
