@@ -1,9 +1,9 @@
 #pragma once
-// The 3D scene drawn in buffers of its own, at the window's resolution or below it, then laid
-// over the window (stretched with a smoothing filter when smaller), after which the HUD draws
-// at full resolution on top. The window itself has no depth buffer: a software rasteriser
-// runs its fast row-by-row paths only in a frame buffer without one, which makes the stretch
-// and much of the HUD several times cheaper.
+// The 3D scene drawn in buffers of its own, below the window's resolution or at it (where the
+// window has no depth buffer, as the game's desktop window), then laid over the window
+// (stretched with a smoothing filter when smaller), after which the HUD draws at full
+// resolution on top. A software rasteriser fills a frame buffer without depth on its fast
+// row-by-row path, which makes the stretch less than two thirds as dear.
 //
 // There are two buffers, taking turns. On a software rasteriser the window shows the scene
 // finished the frame before while this frame's is drawn: showing the scene just drawn would
