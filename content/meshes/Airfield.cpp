@@ -75,9 +75,16 @@ eng::Mesh buildRunwayMesh(const RunwayLayout& L) {
     const float top = L.surfaceY(), paint = top + 0.05f;
     const Color asphalt = rgb(62, 64, 68), white = rgb(226, 226, 220), yellow = rgb(222, 184, 52);
 
-    // Runway with a lighter shoulder each side.
-    slab(b, -half - 6, -hl - 20, half + 6, hl + 20, L.groundY - 0.5f, top - 0.05f, rgb(112, 112, 104));
-    slab(b, -half, -hl, half, hl, L.groundY - 0.5f, top, asphalt);
+    // Runway with a lighter shoulder round it. The shoulder is cut around the runway rather
+    // than laid under it: 5 cm apart, the two would fight for the same pixels from afar.
+    const Color shoulder = rgb(112, 112, 104);
+    const float under = L.groundY - 0.5f, shoulderTop = top - 0.05f;
+    slab(b, -half - 6, -hl - 20, -half, hl + 20, under, shoulderTop, shoulder);
+    slab(b, half, -hl - 20, half + 6, hl + 20, under, shoulderTop, shoulder);
+    for (float end : {-1.0f, 1.0f})
+        slab(b, -half, std::min(end * hl, end * (hl + 20)), half, std::max(end * hl, end * (hl + 20)),
+             under, shoulderTop, shoulder);
+    slab(b, -half, -hl, half, hl, under, top, asphalt);
 
     // Edge lines.
     for (float x : {-half + 1.2f, half - 1.2f}) patch(b, x - 0.45f, -hl + 4, x + 0.45f, hl - 4, paint, white);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "MeshChecks.h"
 #include "content/meshes/Airfield.h"
 #include "content/meshes/Trees.h"
@@ -25,6 +27,24 @@ TEST(SceneryMeshTest, RunwaySurfaceIsLevelAndCoversItsLength) {
     EXPECT_NEAR(top, layout.surfaceY() + 0.07f, 0.01f); // only paint rises above the asphalt
     EXPECT_LE(minZ, -layout.length / 2);
     EXPECT_GE(maxZ, layout.length / 2);
+}
+
+// Two flat surfaces a few centimetres apart fight for the same pixels from afar: nothing flat
+// lies just under the runway's asphalt.
+TEST(SceneryMeshTest, NoSurfaceLiesJustUnderTheRunway) {
+    const RunwayLayout layout;
+    const eng::Mesh m = buildRunwayMesh(layout);
+    const float half = layout.width / 2, hl = layout.length / 2, top = layout.surfaceY();
+    int under = 0;
+    for (std::size_t t = 0; t + 2 < m.indices.size(); t += 3) {
+        const eng::Vec3 a = m.positions[m.indices[t]], b = m.positions[m.indices[t + 1]],
+                        c = m.positions[m.indices[t + 2]];
+        const eng::Vec3 centre = (a + b + c) / 3.0f;
+        const bool flat = a.y == b.y && b.y == c.y;
+        const bool inside = std::abs(centre.x) < half && std::abs(centre.z) < hl;
+        if (flat && inside && a.y < top - 0.001f && a.y > top - 0.2f) ++under;
+    }
+    EXPECT_EQ(under, 0);
 }
 
 } // namespace
