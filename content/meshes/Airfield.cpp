@@ -81,9 +81,8 @@ eng::Mesh buildRunwayMesh(const RunwayLayout& L) {
     const float under = L.groundY - 0.5f, shoulderTop = top - 0.05f;
     slab(b, -half - 6, -hl - 20, -half, hl + 20, under, shoulderTop, shoulder);
     slab(b, half, -hl - 20, half + 6, hl + 20, under, shoulderTop, shoulder);
-    for (float end : {-1.0f, 1.0f})
-        slab(b, -half, std::min(end * hl, end * (hl + 20)), half, std::max(end * hl, end * (hl + 20)),
-             under, shoulderTop, shoulder);
+    slab(b, -half, -hl - 20, half, -hl, under, shoulderTop, shoulder);
+    slab(b, -half, hl, half, hl + 20, under, shoulderTop, shoulder);
     slab(b, -half, -hl, half, hl, under, top, asphalt);
 
     // Edge lines.

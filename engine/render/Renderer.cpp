@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/FrameTarget.h"
 #include "engine/render/SceneBuffer.h"
+#include "engine/render/GlErrors.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/GpuCache.h"
 #include "engine/render/Light.h"
@@ -211,14 +212,12 @@ bool Renderer::windowHasDepth() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH,
                                           GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &type);
-    while (glGetError() != GL_NO_ERROR) {
-    }
+    clearGlErrors();
     if (type == GL_NONE) return false;
     GLint bits = 0;
     glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH,
                                           GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &bits);
-    while (glGetError() != GL_NO_ERROR) {
-    }
+    clearGlErrors();
     return bits > 0;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/SceneBuffer.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/GlErrors.h"
 #include "engine/render/GlProgram.h"
 
 namespace eng {
@@ -62,8 +63,7 @@ bool SceneBuffer::create(Buffers& b, bool blueFirst) const {
     const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     // A layout the driver refused is answered by the plain one; its error goes with it.
-    while (glGetError() != GL_NO_ERROR) {
-    }
+    clearGlErrors();
     return ok;
 }
 
