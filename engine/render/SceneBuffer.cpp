@@ -42,6 +42,11 @@ void SceneBuffer::release() {
 bool SceneBuffer::create(Buffers& b, bool blueFirst) const {
     glGenTextures(1, &b.color);
     glBindTexture(GL_TEXTURE_2D, b.color);
+    // Told before the pixels are given that the buffer has one level and is read unfiltered:
+    // given after, the driver first lays out a whole chain of levels and keeps that copy too.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     if (!blueFirst)
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      nullptr);
@@ -51,7 +56,6 @@ bool SceneBuffer::create(Buffers& b, bool blueFirst) const {
     else
         glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, width_, height_, 0, GL_BGRA_EXT,
                      GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glBindTexture(GL_TEXTURE_2D, 0);
