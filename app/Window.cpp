@@ -45,16 +45,14 @@ void requestContext(eng::GlApi api) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
                         es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    // On desktop OpenGL the renderer draws the scene in buffers of its own and lays it over
-    // the window, which therefore needs no depth buffer: without one a software rasteriser
-    // fills the window on its fast paths. An OpenGL ES context gains nothing from that on
-    // Mesa's software rasteriser (the stretch costs the same either way), so its window keeps
-    // a depth buffer and takes a full-size scene straight in. The window never multisamples.
+    // The renderer draws the scene in buffers of its own and lays it over the window, which
+    // therefore needs no depth buffer: without one a software rasteriser fills the window on its
+    // fast paths. The window never multisamples.
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, es ? 24 : 0);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, es ? 8 : 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
 }
 } // namespace

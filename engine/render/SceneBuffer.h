@@ -1,6 +1,6 @@
 #pragma once
 // The 3D scene drawn in buffers of its own, below the window's resolution or at it (where the
-// window has no depth buffer, as the game's desktop window), then laid over the window
+// window has no depth buffer, as the game's window), then laid over the window
 // (stretched with a smoothing filter when smaller), after which the HUD draws at full
 // resolution on top. A software rasteriser fills a frame buffer without depth on its fast
 // row-by-row path, which makes the stretch less than two thirds as dear.

@@ -276,10 +276,15 @@ const char* const kMeshLighting = ZR_LIGHTING;
 
 // The first lines of every shader. ES wants a precision for floats in fragment shaders, and a
 // uniform seen by both stages (uLit, uEye...) must have the same precision in both; high
-// precision everywhere matches the desktop's arithmetic, so both pictures agree.
+// precision everywhere matches the desktop's arithmetic, so both pictures agree. Textures are
+// read at high precision too: at ES's default (low) Mesa's software rasteriser reads them as
+// half floats and widens them again, which keeps even the scene's plain stretch over the window
+// off its fast path (3.5 against 1.8 ms a frame at 1280x720).
 std::string preamble(GlApi api) {
-    return api == GlApi::Es ? "#version 300 es\nprecision highp float;\nprecision highp int;\n"
-                            : "#version 330 core\n";
+    return api == GlApi::Es
+               ? "#version 300 es\nprecision highp float;\nprecision highp int;\n"
+                 "precision highp sampler2D;\n"
+               : "#version 330 core\n";
 }
 
 Source build(GlApi api, const std::string& prefix, const char* vertex, const char* fragment) {
