@@ -72,8 +72,8 @@ void highestFirst(eng::Mesh& m) {
 eng::Mesh buildRunwayMesh(const RunwayLayout& L) {
     MeshBuilder b("runway");
     const float half = L.width / 2, hl = L.length / 2;
-    const float top = L.surfaceY(), paint = top + 0.05f;
-    const Color asphalt = rgb(62, 64, 68), white = rgb(226, 226, 220), yellow = rgb(222, 184, 52);
+    const float top = L.surfaceY();
+    const Color asphalt = rgb(62, 64, 68);
 
     // Runway with a lighter shoulder round it. The shoulder is cut around the runway rather
     // than laid under it: 5 cm apart, the two would fight for the same pixels from afar.
@@ -84,6 +84,27 @@ eng::Mesh buildRunwayMesh(const RunwayLayout& L) {
     slab(b, -half, -hl - 20, half, -hl, under, shoulderTop, shoulder);
     slab(b, -half, hl, half, hl + 20, under, shoulderTop, shoulder);
     slab(b, -half, -hl, half, hl, under, top, asphalt);
+
+    // Parallel taxiway with connectors at both ends and in the middle; the connectors stop
+    // at the shoulder's outer edge instead of lying over it.
+    const Color taxi = rgb(78, 80, 84);
+    const float tw = L.taxiwayWidth / 2, tx = L.taxiwayX;
+    slab(b, tx - tw, -hl + 20, tx + tw, hl - 20, L.groundY - 0.5f, top - 0.02f, taxi);
+    for (float z : {-hl + 30, 0.0f, hl - 30})
+        slab(b, tx + tw - 1, z - tw, -half - 6, z + tw, L.groundY - 0.5f, top - 0.02f, taxi);
+    // Apron in front of the hangars, joined to the taxiway at its edge.
+    slab(b, L.apronMin.x, L.apronMin.y, L.apronMax.x, L.apronMax.y, L.groundY - 0.5f, top - 0.03f, rgb(150, 150, 144));
+    slab(b, L.apronMax.x - 1, -30, tx - tw, 30, L.groundY - 0.5f, top - 0.03f, rgb(150, 150, 144));
+    eng::Mesh mesh = b.take();
+    highestFirst(mesh);
+    return mesh;
+}
+
+eng::Mesh buildRunwayPaintMesh(const RunwayLayout& L) {
+    MeshBuilder b("runway paint");
+    const float half = L.width / 2, hl = L.length / 2;
+    const float paint = L.surfaceY() + 0.05f;
+    const Color white = rgb(226, 226, 220), yellow = rgb(222, 184, 52);
 
     // Edge lines.
     for (float x : {-half + 1.2f, half - 1.2f}) patch(b, x - 0.45f, -hl + 4, x + 0.45f, hl - 4, paint, white);
@@ -106,19 +127,12 @@ eng::Mesh buildRunwayMesh(const RunwayLayout& L) {
     // The finish marker: a broad green band across the runway near the far end.
     patch(b, -half + 2, L.finishZ - 4, half - 2, L.finishZ + 4, paint + 0.02f, rgb(46, 196, 82));
 
-    // Parallel taxiway with connectors at both ends and in the middle.
-    const Color taxi = rgb(78, 80, 84);
-    const float tw = L.taxiwayWidth / 2, tx = L.taxiwayX;
-    slab(b, tx - tw, -hl + 20, tx + tw, hl - 20, L.groundY - 0.5f, top - 0.02f, taxi);
+    // The taxiway's yellow centre line and the connectors' lines.
+    const float tx = L.taxiwayX;
     patch(b, tx - 0.35f, -hl + 24, tx + 0.35f, hl - 24, paint - 0.02f, yellow);
-    for (float z : {-hl + 30, 0.0f, hl - 30}) {
-        slab(b, tx + tw - 1, z - tw, -half, z + tw, L.groundY - 0.5f, top - 0.02f, taxi);
+    for (float z : {-hl + 30, 0.0f, hl - 30})
         patch(b, tx, z - 0.35f, -half - 1, z + 0.35f, paint - 0.02f, yellow);
-    }
-    // Apron in front of the hangars, joined to the taxiway.
-    slab(b, L.apronMin.x, L.apronMin.y, L.apronMax.x, L.apronMax.y, L.groundY - 0.5f, top - 0.03f, rgb(150, 150, 144));
-    slab(b, L.apronMax.x - 1, -30, tx - tw + 1, 30, L.groundY - 0.5f, top - 0.03f, rgb(150, 150, 144));
-    for (int i = 0; i < 4; ++i) { // parking lines
+    for (int i = 0; i < 4; ++i) { // parking lines on the apron
         const float z = L.apronMin.y + 50 + static_cast<float>(i) * 80;
         patch(b, L.apronMin.x + 60, z - 0.3f, L.apronMax.x - 10, z + 0.3f, paint - 0.03f, yellow);
     }

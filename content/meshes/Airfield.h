@@ -20,9 +20,12 @@ struct RunwayLayout {
     float surfaceY() const { return groundY + 0.3f; } // top of the runway slab
 };
 
-// Asphalt, markings (edge lines, centre-line dashes, threshold stripes, touchdown bars, the
-// green finish marker), taxiway with its yellow line, connectors and the apron: one mesh.
+// The paving: asphalt with its shoulder, the taxiway, its connectors and the apron.
 eng::Mesh buildRunwayMesh(const RunwayLayout& layout);
+// The markings painted on it, a few centimetres above (edge lines, centre-line dashes,
+// threshold stripes, touchdown bars, the green finish marker, the yellow taxiway and parking
+// lines): drawn as a decal over the paving.
+eng::Mesh buildRunwayPaintMesh(const RunwayLayout& layout);
 
 // An arched hangar, door facing +x; sits on y = 0, centred on x and z.
 eng::Mesh buildHangarMesh(float width = 40.0f, float depth = 36.0f, float height = 14.0f);

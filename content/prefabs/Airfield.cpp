@@ -23,6 +23,11 @@ eng::GameObject& buildAirfield(eng::World& world, const RunwayLayout& L, int han
     eng::GameObject& runway =
         meshObject(world, "Runway", root.transform(), std::make_shared<eng::Mesh>(buildRunwayMesh(L)), 0.1f);
     runway.setTag("runway");
+    auto& paint = meshObject(world, "RunwayPaint", runway.transform(),
+                             std::make_shared<eng::Mesh>(buildRunwayPaintMesh(L)), 0.1f);
+    auto& markings = *paint.getComponent<eng::MeshRenderer>();
+    markings.material.decal = true;
+    markings.castShadows = false;
     auto& box = runway.addComponent<eng::BoxCollider>();
     box.size = {L.width, 1.0f, L.length};
     box.center = {0, L.surfaceY() - 0.5f, 0};

@@ -16,6 +16,9 @@ struct Material {
     bool fog = true;
     float shininess = 0.2f; // 0 matte ... 1 glossy (specular from the sun)
     Color emission{0, 0, 0, 0};
+    // Paint on a surface a few centimetres under it (runway markings): drawn pulled toward the
+    // eye in depth, so from afar the two do not fight for the same pixels.
+    bool decal = false;
 };
 
 } // namespace eng

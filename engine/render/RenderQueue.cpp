@@ -11,7 +11,8 @@ namespace eng {
 
 bool sameMaterial(const Material& a, const Material& b) {
     return a.color == b.color && a.texture == b.texture && a.lit == b.lit && a.blend == b.blend &&
-           a.fog == b.fog && a.shininess == b.shininess && a.emission == b.emission;
+           a.fog == b.fog && a.shininess == b.shininess && a.emission == b.emission &&
+           a.decal == b.decal;
 }
 
 void RenderQueue::clear() {

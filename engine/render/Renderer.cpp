@@ -52,6 +52,18 @@ void setBlend(BlendMode mode) {
         break;
     }
 }
+
+// A decal's depth is moved toward the eye by about one pixel's depth slope (and two steps of the
+// depth buffer): enough to win over the surface it is painted on at any distance and angle,
+// too little to show through anything standing in front of it.
+void setDecal(bool decal) {
+    if (!decal) {
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        return;
+    }
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1.0f, -2.0f);
+}
 } // namespace
 
 // Everything that exists only with a GL context.
@@ -522,6 +534,7 @@ void Renderer::drawBatches(const std::vector<DrawBatch>& batches) {
             current = &p;
         }
         setBlend(m.blend);
+        setDecal(m.decal);
         p.set("uColor", m.color);
         p.set("uEmission", m.emission);
         p.set("uLit", m.lit ? 1 : 0);
@@ -544,6 +557,7 @@ void Renderer::drawBatches(const std::vector<DrawBatch>& batches) {
         building_.triangles += triangles;
         handOver(triangles);
     }
+    setDecal(false);
     glBindVertexArray(0);
 }
 

@@ -11,6 +11,7 @@ namespace {
 
 TEST(SceneryMeshTest, AirfieldAndTreeMeshesAreWellFormed) {
     EXPECT_TRUE(testing::wellFormed(buildRunwayMesh({})));
+    EXPECT_TRUE(testing::wellFormed(buildRunwayPaintMesh({})));
     EXPECT_TRUE(testing::wellFormed(buildHangarMesh()));
     EXPECT_TRUE(testing::wellFormed(buildTowerMesh()));
     for (TreeKind k : kAllTreeKinds) EXPECT_TRUE(testing::wellFormed(buildTreeMesh(k)));
@@ -24,9 +25,17 @@ TEST(SceneryMeshTest, RunwaySurfaceIsLevelAndCoversItsLength) {
         top = std::max(top, p.y);
         if (std::abs(p.x) <= layout.width / 2) { minZ = std::min(minZ, p.z); maxZ = std::max(maxZ, p.z); }
     }
-    EXPECT_NEAR(top, layout.surfaceY() + 0.07f, 0.01f); // only paint rises above the asphalt
+    EXPECT_NEAR(top, layout.surfaceY(), 0.001f);
     EXPECT_LE(minZ, -layout.length / 2);
     EXPECT_GE(maxZ, layout.length / 2);
+    // Only the paint rises above the asphalt, by a few centimetres.
+    float paintLow = 1e9f, paintTop = -1e9f;
+    for (auto& p : buildRunwayPaintMesh(layout).positions) {
+        paintLow = std::min(paintLow, p.y);
+        paintTop = std::max(paintTop, p.y);
+    }
+    EXPECT_GT(paintLow, layout.surfaceY() - 0.01f);
+    EXPECT_NEAR(paintTop, layout.surfaceY() + 0.07f, 0.01f);
 }
 
 // Two flat surfaces a few centimetres apart fight for the same pixels from afar: nothing flat

@@ -458,6 +458,43 @@ TEST_P(RendererTest, AWindowWithoutDepthShowsTheSceneAsAWindowWithDepthDoes) {
     EXPECT_LT(without[centre + 1], 5);
 }
 
+// Paint a few centimetres over a long flat surface, seen from afar at a low angle: the depth
+// buffer cannot tell the two apart there, and the surface, drawn after the paint, would show
+// through it in patches. Drawn as a decal, the paint covers it everywhere.
+TEST_P(RendererTest, PaintOverAFarSurfaceCoversItEverywhere) {
+    Camera& cam = camera({0, 500, 0});
+    cam.gameObject().transform().setEulerAngles({35, 0, 0}); // looking down
+    cam.clearFlags = CameraClear::SolidColor;
+    cam.background = {0, 0, 0, 1};
+    cam.farClipPlane = 3000;
+    const auto flat = [](float y) {
+        auto m = std::make_shared<Mesh>();
+        m->positions = {{-1500, y, 200}, {1500, y, 200}, {1500, y, 2500}, {-1500, y, 2500}};
+        m->indices = {0, 1, 2, 0, 2, 3, 0, 2, 1, 0, 3, 2}; // seen from either side
+        return m;
+    };
+    MeshRenderer& paint = place(flat(0.05f), {0, 0, 0});
+    MeshRenderer& ground = place(flat(0.0f), {0, 0, 0});
+    ground.drawOrder = MeshRenderer::kGroundOrder;
+    for (MeshRenderer* r : {&paint, &ground}) {
+        r->material.lit = false;
+        r->material.fog = false;
+    }
+    ground.material.color = {0.3f, 0.3f, 0.3f, 1};
+    paint.material.decal = true;
+    world->frame(1.0 / 60);
+    world->frame(1.0 / 60); // a software rasteriser shows the scene a frame later
+    int white = 0, grey = 0;
+    for (int y = 0; y < surface.height; ++y)
+        for (int x = 0; x < surface.width; ++x) {
+            const Rgb p = pixel(x, y);
+            if (p.r > 200) ++white;
+            else if (p.r > 40) ++grey;
+        }
+    EXPECT_GT(white, 1000);
+    EXPECT_EQ(grey, 0);
+}
+
 // A low-memory warning frees every GL copy; the next frame uploads what it draws again and
 // looks the same.
 TEST_P(RendererTest, DroppedCachesAreRebuiltByTheNextFrame) {
