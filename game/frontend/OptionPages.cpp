@@ -103,12 +103,15 @@ void OptionPages::showRows(PageView& v) {
 }
 
 void OptionPages::refresh() {
-    for (PageView& v : pages) {
+    showValues();
+    for (PageView& v : pages) showRows(v);
+}
+
+void OptionPages::showValues() {
+    for (PageView& v : pages)
         for (Row& r : v.rows)
             if (eng::Text* t = r.value.get(); t && r.option)
                 t->text = options::valueText(*r.option, options::get(settings(), *r.option));
-        showRows(v);
-    }
 }
 
 void OptionPages::notify(const options::Option& option) {
@@ -149,8 +152,12 @@ bool OptionPages::holdsBackKey(eng::World& world) {
 }
 
 void OptionPages::update() {
+    if (!isOpen()) return;
+    // A value may change while its page is open without a row being stepped (F11 flips
+    // fullscreen): the rows read the store again every frame.
+    showValues();
     auto* in = eng::Input::of(world());
-    if (!in || !isOpen() || !in->getKeyDown(eng::KeyCode::Escape)) return;
+    if (!in || !in->getKeyDown(eng::KeyCode::Escape)) return;
     // A prompt that took this press for itself has closed already.
     if (poppedFrame_ == time().frameCount) return;
     pop();

@@ -82,6 +82,8 @@ private:
         bool hidesBelow = true;
     };
     void showRows(PageView& v);
+    // Every row's value as the store holds it now.
+    void showValues();
     void focusTop();
     void notify(const options::Option& option);
 

@@ -1,6 +1,8 @@
 // The option pages as a player reaches them: from the main menu's settings panel and from the
 // pause panel of both kinds of level HUD, with the mouse and the back key.
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "HudLevel.h"
@@ -8,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/frontend/MainMenuController.h"
 #include "game/frontend/OptionPages.h"
+#include "game/state/GraphicsOptions.h"
 #include "game/mission/LevelHudController.h"
 
 namespace {
@@ -54,6 +57,27 @@ TEST(OptionPages, TheControlsPageOpensFromTheSettingsPanelAndTheBackKeyReturnsTo
     EXPECT_TRUE(shown(controller->Setting)); // one press closes one panel
     menu.tap(eng::KeyCode::Escape);
     EXPECT_TRUE(shown(controller->Menu));
+}
+
+// F11 flips the stored fullscreen choice while the graphics page may be open: its row follows
+// at once, not only once the page is opened again.
+TEST(OptionPages, AnOpenPageShowsAValueChangedElsewhere) {
+    HudLevel menu("menu2");
+    menu.frames(2);
+    menu.click(*menu.world.find("Settings"));
+    menu.click(*menu.world.find("Graphics"));
+    game::OptionPages& pages = pagesOf(menu);
+    ASSERT_TRUE(pages.isOpen());
+    const game::OptionPages::PageView* graphics = pages.pageView(options::Page::Graphics);
+    ASSERT_NE(graphics, nullptr);
+    const auto row = std::find_if(graphics->rows.begin(), graphics->rows.end(), [](const auto& r) {
+        return r.option && r.option->key == game::keys::Fullscreen;
+    });
+    ASSERT_NE(row, graphics->rows.end());
+    EXPECT_EQ(row->value->text, "OFF");
+    menu.world.settings().setInt(game::keys::Fullscreen, 1);
+    menu.frames(1);
+    EXPECT_EQ(row->value->text, "ON");
 }
 
 TEST(OptionPages, BothLevelHudsOpenThePagesFromPauseAndStayPaused) {
