@@ -42,8 +42,9 @@ void SceneBuffer::release() {
 bool SceneBuffer::create(Buffers& b, bool blueFirst) const {
     glGenTextures(1, &b.color);
     glBindTexture(GL_TEXTURE_2D, b.color);
-    // Told before the pixels are given that the buffer has one level and is read unfiltered:
-    // given after, the driver first lays out a whole chain of levels and keeps that copy too.
+    // Told before its storage is asked for that the buffer has one level and is read
+    // unfiltered: told after, the driver first sets aside a whole chain of levels, and keeps
+    // that allocation beside the one-level buffer it then makes.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
