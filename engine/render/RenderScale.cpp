@@ -17,7 +17,16 @@ const std::vector<float>& RenderScale::steps() {
 
 void RenderScale::set(float scale) {
     fixed_ = scale <= 0 ? 0.0f : std::clamp(scale, 0.25f, 1.0f);
-    step_ = 0;
+    restart();
+}
+
+void RenderScale::startSmallest(bool smallest) {
+    startSmallest_ = smallest;
+    restart();
+}
+
+void RenderScale::restart() {
+    step_ = startSmallest_ ? steps().size() - 1 : 0;
     sumMs_ = 0;
     frames_ = 0;
 }

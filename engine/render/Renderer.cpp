@@ -266,9 +266,11 @@ bool clearsWholeFrame(const Camera& cam) {
 // nothing to shrink: the cameras clear the window itself.
 void Renderer::beginScene(int w, int h, bool meshes) {
     frameStarted_ = std::chrono::steady_clock::now();
+    frameHasScene_ = meshes;
     if (!software_) {
         software_ = softwareRasteriser();
         gl_->scene.showOneBehind(*software_);
+        scale_.startSmallest(*software_);
         windowHasDepth_ = windowHasDepth();
     }
     const int samples = samples_ >= 0 ? samples_ : *software_ ? 0 : hardwareSamples_;
@@ -354,9 +356,11 @@ void Renderer::present(World& world) {
     }
     surface_.swapBuffers();
     stats_ = building_;
-    scale_.frameDrawn(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
-                                                                frameStarted_)
-                          .count());
+    // A frame without a scene (the menus) says nothing of what the scene's pixels cost.
+    if (frameHasScene_)
+        scale_.frameDrawn(std::chrono::duration<double, std::milli>(
+                              std::chrono::steady_clock::now() - frameStarted_)
+                              .count());
     if (++gl_->framesSinceSweep >= 120) {
         gl_->cache.sweep();
         std::erase_if(bounds_, [](const auto& kv) { return kv.second.source.expired(); });

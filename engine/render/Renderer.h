@@ -154,6 +154,7 @@ private:
     static constexpr int kHandOverTriangles = 12000;
     int trianglesHeld_ = 0;
     std::chrono::steady_clock::time_point frameStarted_;
+    bool frameHasScene_ = false; // this frame draws meshes
     std::vector<std::uint8_t> kept_;
     int keptWidth_ = 0, keptHeight_ = 0;
     RenderSettings settings_;

@@ -58,3 +58,22 @@ TEST(RenderScale, AFixedScaleIsClampedAndNeverMoves) {
         EXPECT_FLOAT_EQ(s.scale(), c.expect) << c.set;
     }
 }
+
+TEST(RenderScale, StartingAtTheSmallestStepItClimbsOnlyWhileTheFramesLeaveRoom) {
+    RenderScale s;
+    s.set(0);
+    s.setBudgetMs(8);
+    s.startSmallest(true);
+    EXPECT_FLOAT_EQ(s.scale(), RenderScale::steps().back());
+    // 14 ms at full size: 0.5 → 3.5 ms, and 0.6 would cost 5.0, under three quarters of the
+    // budget; from 0.6, 0.7 would cost 6.9, over it.
+    drawFrames(s, 14, 1);
+    EXPECT_FLOAT_EQ(s.scale(), 0.6f);
+    drawFrames(s, 14, 20);
+    EXPECT_FLOAT_EQ(s.scale(), 0.6f);
+    // A fixed scale is kept as set; choosing automatic again starts from the smallest step.
+    s.set(0.85f);
+    EXPECT_FLOAT_EQ(s.scale(), 0.85f);
+    s.set(0);
+    EXPECT_FLOAT_EQ(s.scale(), RenderScale::steps().back());
+}
