@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderScale.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shaders.h"
 #include "engine/ui/DrawList.h"
@@ -493,6 +494,19 @@ TEST_P(RendererTest, PaintOverAFarSurfaceCoversItEverywhere) {
         }
     EXPECT_GT(white, 1000);
     EXPECT_EQ(grey, 0);
+}
+
+// The menus draw no scene: their quick frames do not lift the automatic scale, so a level
+// entered after them starts where the scene's own frames would have it (on a software
+// rasteriser, from the smallest step).
+TEST_P(RendererTest, FramesWithoutASceneLeaveTheAutomaticScaleWhereItIs) {
+    renderer->setRenderScale(0);
+    camera({0, 0, 0}).clearFlags = CameraClear::SolidColor;
+    for (int i = 0; i < 5 * RenderScale::kWindow; ++i)
+        world->frame(1.0 / 60);
+    place(cube(), {0, 0, 8});
+    world->frame(1.0 / 60);
+    EXPECT_FLOAT_EQ(renderer->renderScale(), RenderScale::steps().back());
 }
 
 // A low-memory warning frees every GL copy; the next frame uploads what it draws again and
