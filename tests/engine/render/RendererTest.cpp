@@ -500,6 +500,7 @@ TEST_P(RendererTest, PaintOverAFarSurfaceCoversItEverywhere) {
 // entered after them starts where the scene's own frames would have it (on a software
 // rasteriser, from the smallest step).
 TEST_P(RendererTest, FramesWithoutASceneLeaveTheAutomaticScaleWhereItIs) {
+    if (!Renderer::softwareRasteriser()) GTEST_SKIP() << "drawing on graphics hardware";
     renderer->setRenderScale(0);
     camera({0, 0, 0}).clearFlags = CameraClear::SolidColor;
     for (int i = 0; i < 5 * RenderScale::kWindow; ++i)
