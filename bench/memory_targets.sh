@@ -5,7 +5,10 @@
 # The level (attack autopilot) and the floor (gl_floor: the game's window and GL context of the
 # same size, only cleared) run side by side on Mesa's software renderer with two threads,
 # offscreen, 1280x720; each one's resident size is read SECONDS into its run. With LONG_SECONDS
-# set, the level's size is read again that far in and the growth is printed as well.
+# set, the level's size is read again that far in and the growth is printed as well. A third
+# run, the floor drawing one triangle with the simplest program, is printed for reference: it
+# is what the driver takes as soon as anything is drawn with a shader; the target stays
+# measured over the cleared window.
 # Usage: memory_targets.sh PATH/TO/zerathon PATH/TO/gl_floor [SECONDS]
 set -uo pipefail
 game="${1:?usage: memory_targets.sh PATH/TO/zerathon PATH/TO/gl_floor [SECONDS]}"
@@ -15,7 +18,7 @@ long="${LONG_SECONDS:-}"
 limit_mib=25
 
 data=$(mktemp -d)
-trap 'kill $game_pid $floor_pid 2>/dev/null; rm -rf "$data"' EXIT
+trap 'kill $game_pid $floor_pid $drawing_pid 2>/dev/null; rm -rf "$data"' EXIT
 export LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=llvmpipe LP_NUM_THREADS=2 SDL_VIDEODRIVER=offscreen
 
 # Resident size of a live process in MiB, or nothing once it is gone.
@@ -27,15 +30,21 @@ run_for=$(( ${long:-$seconds} + 5 ))
 game_pid=$!
 "$floor" 1280 720 $(( seconds + 2 )) >/dev/null 2>&1 &
 floor_pid=$!
+"$floor" 1280 720 $(( seconds + 2 )) triangle >/dev/null 2>&1 &
+drawing_pid=$!
 
 sleep "$seconds"
 level=$(rss_mib $game_pid)
 base=$(rss_mib $floor_pid)
+drawing=$(rss_mib $drawing_pid)
 if [ -z "$level" ] || [ -z "$base" ]; then
   echo "memory_targets: the level or the floor did not keep running for ${seconds} s" >&2
   exit 1
 fi
 echo "memory: level ${level} MiB, floor ${base} MiB at ${seconds} s"
+[ -n "$drawing" ] && echo "memory: floor drawing one triangle ${drawing} MiB" \
+  "($(awk -v a="$drawing" -v b="$base" 'BEGIN { printf "%.1f", a - b }') MiB over the cleared floor," \
+  "level $(awk -v a="$level" -v b="$drawing" 'BEGIN { printf "%.1f", a - b }') MiB over it)"
 above=$(awk -v a="$level" -v b="$base" 'BEGIN { printf "%.1f", a - b }')
 if [ -n "$long" ]; then
   sleep $(( long - seconds ))
