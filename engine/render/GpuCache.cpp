@@ -171,50 +171,77 @@ GLuint GpuCache::texture(const std::shared_ptr<const Texture>& t) {
 }
 
 namespace {
-// Each level from the one above, every texel the mean of the (up to) four it covers.
-void uploadSmallerLevels(const std::vector<std::uint8_t>& rgba, int width, int height) {
-    const std::uint8_t* above = rgba.data();
-    std::vector<std::uint8_t> level, previous;
-    int w = width, h = height;
-    for (GLint n = 1; w > 1 || h > 1; ++n) {
-        const int lw = std::max(1, w / 2), lh = std::max(1, h / 2);
-        level.assign(static_cast<std::size_t>(lw) * static_cast<std::size_t>(lh) * 4, 0);
-        for (int y = 0; y < lh; ++y)
-            for (int x = 0; x < lw; ++x) {
-                const int x0 = std::min(2 * x, w - 1), x1 = std::min(2 * x + 1, w - 1);
-                const int y0 = std::min(2 * y, h - 1), y1 = std::min(2 * y + 1, h - 1);
-                auto at = [&](int px, int py, int c) {
-                    return static_cast<unsigned>(
-                        above[(static_cast<std::size_t>(py) * static_cast<std::size_t>(w) +
-                               static_cast<std::size_t>(px)) * 4 + static_cast<std::size_t>(c)]);
-                };
-                for (int c = 0; c < 4; ++c)
-                    level[(static_cast<std::size_t>(y) * static_cast<std::size_t>(lw) +
-                           static_cast<std::size_t>(x)) * 4 + static_cast<std::size_t>(c)] =
-                        static_cast<std::uint8_t>(
-                            (at(x0, y0, c) + at(x1, y0, c) + at(x0, y1, c) + at(x1, y1, c) + 2) / 4);
-            }
-        glTexImage2D(GL_TEXTURE_2D, n, GL_RGBA8, lw, lh, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
-        previous.swap(level);
-        above = previous.data();
-        w = lw;
-        h = lh;
-    }
-}
-
 // A one-byte texture as the driver gets it: white, its byte as alpha. A texture of another
 // format would cost every program that samples it a second compiled variant on a software
 // rasteriser (tens of milliseconds the first time it is drawn, and their memory).
 std::vector<std::uint8_t> whiteWithAlpha(const std::vector<std::uint8_t>& coverage) {
     std::vector<std::uint8_t> rgba(coverage.size() * 4, 255);
-    for (std::size_t i = 0; i < coverage.size(); ++i) rgba[i * 4 + 3] = coverage[i];
+    for (std::size_t i = 0; i < coverage.size(); ++i)
+        rgba[i * 4 + 3] = coverage[i];
     return rgba;
+}
+
+// The next smaller level of a w x h image of `channels` bytes a texel: every texel the rounded
+// mean of the (up to) four it covers.
+std::vector<std::uint8_t> halved(const std::vector<std::uint8_t>& above, int w, int h,
+                                 int channels) {
+    const auto c = static_cast<std::size_t>(channels);
+    const int lw = std::max(1, w / 2), lh = std::max(1, h / 2);
+    std::vector<std::uint8_t> level(static_cast<std::size_t>(lw * lh) * c);
+    // Where a row and a texel of the level above start; the last ones stand in past its edge.
+    const auto row = [&](int y) {
+        return above.data() +
+               static_cast<std::size_t>(std::min(y, h - 1)) * static_cast<std::size_t>(w) * c;
+    };
+    const auto column = [&](int x) { return static_cast<std::size_t>(std::min(x, w - 1)) * c; };
+    std::uint8_t* out = level.data();
+    for (int y = 0; y < lh; ++y) {
+        const std::uint8_t* row0 = row(2 * y);
+        const std::uint8_t* row1 = row(2 * y + 1);
+        for (int x = 0; x < lw; ++x) {
+            const std::size_t x0 = column(2 * x), x1 = column(2 * x + 1);
+            for (std::size_t k = 0; k < c; ++k)
+                *out++ = static_cast<std::uint8_t>(
+                    (unsigned(row0[x0 + k]) + row0[x1 + k] + row1[x0 + k] + row1[x1 + k] + 2) / 4);
+        }
+    }
+    return level;
+}
+
+// Each smaller level from the one above. A coverage texture is averaged in its one byte and
+// only then widened: the white it is widened with averages to itself.
+void uploadSmallerLevels(const Texture& t) {
+    const bool coverage = t.format == TextureFormat::Coverage;
+    const int channels = coverage ? 1 : 4;
+    const std::vector<std::uint8_t>* above = &t.rgba;
+    std::vector<std::uint8_t> level;
+    int w = t.width, h = t.height;
+    for (GLint n = 1; w > 1 || h > 1; ++n) {
+        level = halved(*above, w, h, channels);
+        above = &level;
+        w = std::max(1, w / 2);
+        h = std::max(1, h / 2);
+        const std::vector<std::uint8_t> widened =
+            coverage ? whiteWithAlpha(level) : std::vector<std::uint8_t>{};
+        glTexImage2D(GL_TEXTURE_2D, n, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     coverage ? widened.data() : level.data());
+    }
 }
 } // namespace
 
 void GpuCache::upload(const Texture& t, GpuTexture& g) {
     if (!g.id) glGenTextures(1, &g.id);
     glBindTexture(GL_TEXTURE_2D, g.id);
+    // The filters and the level count come before the texels: the driver sets storage aside
+    // for what they ask. Given after, a smoothed texture's first level was set aside alone and
+    // each smaller one apart from it, all copied into one piece when it was first drawn.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, t.filterLinear ? 1000 : 0);
+    const GLint wrap = t.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    t.filterLinear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, t.filterLinear ? GL_LINEAR : GL_NEAREST);
     std::vector<std::uint8_t> expanded;
     if (t.format == TextureFormat::Coverage) expanded = whiteWithAlpha(t.rgba);
     const std::vector<std::uint8_t>& rgba = expanded.empty() ? t.rgba : expanded;
@@ -224,14 +251,7 @@ void GpuCache::upload(const Texture& t, GpuTexture& g) {
                  rgba.data());
     // Only a smoothed texture reads its smaller levels. They are averaged here rather than by
     // the driver, which on a software rasteriser first compiles a program to do it.
-    if (t.filterLinear) uploadSmallerLevels(rgba, t.width, t.height);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, t.filterLinear ? 1000 : 0);
-    const GLint wrap = t.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                    t.filterLinear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, t.filterLinear ? GL_LINEAR : GL_NEAREST);
+    if (t.filterLinear) uploadSmallerLevels(t);
 }
 
 void GpuCache::sweep() {

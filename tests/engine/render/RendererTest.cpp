@@ -569,32 +569,41 @@ TEST_P(RendererTest, AOneByteTextureDrawsWhiteWithItsByteAsAlpha) {
 
 // The overlay samples a smoothed texture the cheap way only where that shows the same pixels:
 // on whole pixels at its own size each pixel is its texel, and drawn smaller it is still
-// averaged from its smaller levels.
+// averaged from its smaller levels; a coverage texture (glyphs) averages its coverage as a
+// picture does its colours.
 TEST_P(RendererTest, ASmoothedOverlayTextureIsExactAtItsSizeAndAveragedWhenSmaller) {
     Camera& cam = camera({0, 0, 0});
     cam.clearFlags = CameraClear::SolidColor;
-    cam.background = {0, 0, 0, 1};
-    // 4 x 4: a red 2 x 2 middle in a blue border, a quarter red on average.
+    cam.background = {0, 0, 1, 1};
+    // 4 x 4: a red (or covered) 2 x 2 middle in a blue (or bare) border, a quarter on average.
     auto picture = std::make_shared<Texture>();
-    picture->width = picture->height = 4;
+    auto glyphs = std::make_shared<Texture>();
+    picture->width = picture->height = glyphs->width = glyphs->height = 4;
+    glyphs->format = TextureFormat::Coverage;
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x) {
             const bool middle = x > 0 && x < 3 && y > 0 && y < 3;
             picture->rgba.insert(picture->rgba.end(),
                                  {std::uint8_t(middle ? 255 : 0), 0, std::uint8_t(middle ? 0 : 255), 255});
+            glyphs->rgba.push_back(middle ? 255 : 0);
         }
     DrawList list;
     list.addRect({10, 10, 4, 4}, {1, 1, 1, 1}, picture);
     list.addRect({30, 10, 1, 1}, {1, 1, 1, 1}, picture);
+    list.addRect({10, 30, 4, 4}, {1, 0, 0, 1}, glyphs);
+    list.addRect({30, 30, 1, 1}, {1, 0, 0, 1}, glyphs);
     renderer->setSources({[&](World&) { return &list; }, {}, {}});
     world->frame(1.0 / 60);
-    const Rgb border = pixel(10, 10), middle = pixel(11, 12), small = pixel(30, 10);
-    EXPECT_EQ(border.r, 0);
-    EXPECT_EQ(border.b, 255);
-    EXPECT_EQ(middle.r, 255);
-    EXPECT_EQ(middle.b, 0);
-    EXPECT_NEAR(small.r, 64, 3);
-    EXPECT_NEAR(small.b, 191, 3);
+    for (const int top : {10, 30}) {
+        SCOPED_TRACE(top == 10 ? "picture" : "coverage");
+        const Rgb border = pixel(10, top), middle = pixel(11, top + 2), small = pixel(30, top);
+        EXPECT_EQ(border.r, 0);
+        EXPECT_EQ(border.b, 255);
+        EXPECT_EQ(middle.r, 255);
+        EXPECT_EQ(middle.b, 0);
+        EXPECT_NEAR(small.r, 64, 3);
+        EXPECT_NEAR(small.b, 191, 3);
+    }
 }
 
 // Once linked, a program lets go of its shaders, so the driver frees what it kept of their
