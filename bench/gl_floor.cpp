@@ -24,7 +24,8 @@ GLuint compiled(GLenum stage, const char* source) {
     return shader;
 }
 
-// A program that covers the window in one colour, with its vertices made in the shader.
+// A program that covers the window in one colour, with its vertices made in the shader; 0 if
+// the driver would not link it.
 GLuint simplestProgram() {
     const GLuint vertex = compiled(GL_VERTEX_SHADER,
                                    "#version 330 core\n"
@@ -45,10 +46,14 @@ GLuint simplestProgram() {
     glDetachShader(program, fragment);
     glDeleteShader(vertex);
     glDeleteShader(fragment);
-    return program;
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked == GL_TRUE) return program;
+    glDeleteProgram(program);
+    return 0;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     const bool triangle = argc == 5 && std::string(argv[4]) == "triangle";
@@ -70,6 +75,10 @@ int main(int argc, char** argv) {
     GLuint vertexArray = 0;
     if (triangle) {
         program = simplestProgram();
+        if (!program) {
+            std::fprintf(stderr, "gl_floor: the driver did not link the simplest program\n");
+            return 1;
+        }
         glGenVertexArrays(1, &vertexArray);
     }
     using clock = std::chrono::steady_clock;
