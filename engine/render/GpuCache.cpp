@@ -176,8 +176,7 @@ namespace {
 // rasteriser (tens of milliseconds the first time it is drawn, and their memory).
 std::vector<std::uint8_t> whiteWithAlpha(const std::vector<std::uint8_t>& coverage) {
     std::vector<std::uint8_t> rgba(coverage.size() * 4, 255);
-    for (std::size_t i = 0; i < coverage.size(); ++i)
-        rgba[i * 4 + 3] = coverage[i];
+    for (std::size_t i = 0; i < coverage.size(); ++i) rgba[i * 4 + 3] = coverage[i];
     return rgba;
 }
 
@@ -233,8 +232,9 @@ void GpuCache::upload(const Texture& t, GpuTexture& g) {
     if (!g.id) glGenTextures(1, &g.id);
     glBindTexture(GL_TEXTURE_2D, g.id);
     // The filters and the level count come before the texels: the driver sets storage aside
-    // for what they ask. Given after, a smoothed texture's first level was set aside alone and
-    // each smaller one apart from it, all copied into one piece when it was first drawn.
+    // for what they ask. Given after them, a smoothed texture's first level would be set aside
+    // alone, each smaller one apart from it, and all of them copied into one piece at its first
+    // draw.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, t.filterLinear ? 1000 : 0);
     const GLint wrap = t.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
