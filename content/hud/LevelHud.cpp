@@ -340,6 +340,11 @@ LevelHud buildLevelHud(eng::World& world, PlayerJet& player, float allowance) {
     gui.Lmissile = child(root, "Left Missile")->getComponent<eng::Image>();
     gui.Rmissile = child(root, "Right Missile")->getComponent<eng::Image>();
 
+    const Radio radio = buildRadio(world, root.transform());
+    addRadioTrace(world, root.transform(), *radio.root->getComponent<eng::AudioSource>());
+    buildHitTex(world, root.transform());
+
+    // The panels and offers that hold the game come last, drawn over the rest of the HUD.
     game::OptionPages& pages = addPanels(world, root, gui, [&gui] { gui.showRewardedVideoToSkipLevel(); });
     // The steering row and the HUD's switch keep one mode.
     pages.onChanged([&gui, &jet](const game::options::Option& o) {
@@ -347,9 +352,9 @@ LevelHud buildLevelHud(eng::World& world, PlayerJet& player, float allowance) {
         jet.loadOptions();
     });
     addOffers(world, root, gui);
-    const Radio radio = buildRadio(world, root.transform());
-    addRadioTrace(world, root.transform(), *radio.root->getComponent<eng::AudioSource>());
-    buildHitTex(world, root.transform());
+    // The flight HUD's two offers were made before this HUD's sight and buttons.
+    for (eng::GameObject* offer : {gui.MissileBundle.get(), gui.BoostBundle.get(), gui.GMissileBundle.get()})
+        if (offer) offer->transform().setAsLastSibling();
     addLevelSounds(root, player, gui);
     return out;
 }

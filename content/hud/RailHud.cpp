@@ -152,13 +152,14 @@ RailHud buildRailHud(eng::World& world, eng::GameObject& jet, eng::GameObject* c
     game::Booster& boost = addBoost(world, root, jet, bar);
     addGuidedButton(world, r, gui);
     addRollButtons(world, r, gui);
+    buildRadio(world, r);
+    buildHitTex(world, r);
+    // The panels and offers that hold the game come last, drawn over the rest of the HUD.
     // A steering option changed on a page from the pause panel steers the jet at once.
     addPanels(world, root, gui).onChanged([&jet](const game::options::Option&) {
         if (auto* rail = jet.getComponent<game::JetController1>()) rail->loadOptions();
     });
     addOffers(world, root, gui, fire, boost);
-    buildRadio(world, r);
-    buildHitTex(world, r);
     eng::keepScreenAwake(world);
     return out;
 }

@@ -169,6 +169,13 @@ bool Transform::isChildOf(const Transform& other) const {
     return false;
 }
 
+void Transform::setAsLastSibling() {
+    if (!parent_) return;
+    auto& sib = parent_->children_;
+    const auto at = std::find(sib.begin(), sib.end(), this);
+    std::rotate(at, at + 1, sib.end());
+}
+
 int Transform::siblingIndex() const {
     if (!parent_) return 0;
     auto& sib = parent_->children_;

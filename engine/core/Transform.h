@@ -84,6 +84,9 @@ public:
     Transform& root();
     bool isChildOf(const Transform& other) const;
     int siblingIndex() const;
+    // Moves this transform after all its siblings: on a canvas it is then drawn over them and
+    // takes a press before them.
+    void setAsLastSibling();
 
 private:
     friend class GameObject;

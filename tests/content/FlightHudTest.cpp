@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 #include <utility>
@@ -248,6 +249,31 @@ TEST(FlightHud, NoTextOrIconOverlapsAnotherOrAControl) {
                     << describe(marks[i]) << " over " << describe(control);
             }
         }
+    }
+}
+
+// The panels and offers that hold the game are drawn over the rest of the HUD and take its
+// presses first: the sight, the hit picture, the radio's line and the buttons of both HUDs come
+// before them; only the panels' keyboard focus frames sit among them.
+TEST(FlightHud, ThePanelsAndOffersThatHoldTheGameComeAfterTheRestOfTheHud) {
+    const std::set<std::string> holding = {"MC",           "MF",           "Pause Menu",
+                                           "Missile Bundle", "Boost Bundle", "Guided Missile Bundle"};
+    for (const char* scene : {"Scene1d", "Scene2"}) {
+        SCOPED_TRACE(scene);
+        HudLevel level(scene);
+        level.frames(120);
+        const eng::GameObject* hud = level.world.find("HUD");
+        ASSERT_NE(hud, nullptr);
+        std::size_t held = 0;
+        for (const eng::Transform* child : hud->transform().children()) {
+            const std::string& name = child->gameObject().name();
+            if (holding.contains(name)) {
+                ++held;
+            } else if (name != "Focus") {
+                EXPECT_EQ(held, 0u) << name << " comes after a panel or an offer";
+            }
+        }
+        EXPECT_EQ(held, holding.size());
     }
 }
 

@@ -76,6 +76,16 @@ TEST_F(OverlappingButtons, NonTargetGraphicsAndDisabledButtonsLetPressesThrough)
     EXPECT_EQ(clicksA, 1);
 }
 
+TEST_F(OverlappingButtons, AWidgetMovedAfterItsSiblingsIsOnTopOfThem) {
+    Button& lower = button("A", {100, 100, 200, 100}, clicksA);
+    button("B", {200, 100, 200, 100}, clicksB);
+    lower.transform().setAsLastSibling();
+    EXPECT_EQ(lower.transform().siblingIndex(), canvas->transform().childCount() - 1);
+    click({250, 150}, {250, 150});
+    EXPECT_EQ(clicksA, 1);
+    EXPECT_EQ(clicksB, 0);
+}
+
 TEST_F(OverlappingButtons, HigherSortOrderCanvasIsOnTopWhateverTheCreationOrder) {
     Canvas& front = createCanvas(world, "front");
     front.sortOrder = 1;
