@@ -312,7 +312,8 @@ LevelHud buildLevelHud(eng::World& world, PlayerJet& player, float allowance) {
     FlightHud flight = buildFlightHud(world, jet);
     eng::GameObject& root = *flight.root;
     eng::GameObject& bar = *flight.topBar;
-    root.getComponent<eng::Canvas>()->matchWidthOrHeight = 1; // keep the height, widen the sides
+    // Keep the height and widen the sides on phones; on squarer tablets keep the width.
+    root.getComponent<eng::Canvas>()->screenMatchMode = eng::ScreenMatchMode::Expand;
     LevelHud out{&root, &bar, nullptr, &addCountdown(world, root, bar.transform(), allowance),
                  flight.throttle};
     out.gui = &root.addComponent<game::gui1>();

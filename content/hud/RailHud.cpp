@@ -129,7 +129,8 @@ void addOffers(eng::World& world, eng::GameObject& root, game::gui& gui, game::F
 RailHud buildRailHud(eng::World& world, eng::GameObject& jet, eng::GameObject* crosshairCamera,
                      float allowance) {
     eng::Canvas& canvas = eng::createCanvas(world, "HUD");
-    canvas.matchWidthOrHeight = 1; // keep the height, widen the sides
+    // Keep the height and widen the sides on phones; on squarer tablets keep the width.
+    canvas.screenMatchMode = eng::ScreenMatchMode::Expand;
     eng::GameObject& root = canvas.gameObject();
     root.addComponent<HudScale>();
     eng::Transform& r = root.transform();

@@ -116,7 +116,9 @@ eng::Sprite playSign() {
 
 eng::Canvas& canvas(eng::World& world, const char* name, int sortOrder) {
     eng::Canvas& c = eng::createCanvas(world, name);
-    c.matchWidthOrHeight = 1.0f; // scale with the height: landscape phones of any width
+    // The whole layout shows: scaled with the height on landscape phones of any width, with
+    // the width on squarer tablets.
+    c.screenMatchMode = eng::ScreenMatchMode::Expand;
     c.sortOrder = sortOrder;
     return c;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The root of a screen-space UI: its elements are laid out in canvas units and scaled to the
 // window. In ScaleWithScreenSize mode a 1920x1080 reference layout keeps its proportions on
-// any window: the scale blends (in log space) between width and height ratios.
+// any window: the scale blends (in log space) between width and height ratios, or (Expand)
+// takes the smaller of them, so the whole reference layout shows on any window and the canvas
+// only ever grows past it.
 
 #include <string>
 
@@ -15,6 +17,7 @@ class Transform;
 class World;
 
 enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+enum class ScreenMatchMode { MatchWidthOrHeight, Expand };
 
 class Canvas : public Component {
 public:
@@ -22,7 +25,8 @@ public:
     using WorldIndexKey = Canvas;
     CanvasScaleMode scaleMode = CanvasScaleMode::ScaleWithScreenSize;
     Vec2 referenceResolution{1920.0f, 1080.0f};
-    // 0 follows the width ratio, 1 the height ratio.
+    ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
+    // With MatchWidthOrHeight: 0 follows the width ratio, 1 the height ratio.
     float matchWidthOrHeight = 0.0f;
     // The scale in ConstantPixelSize mode.
     float scaleFactor = 1.0f;

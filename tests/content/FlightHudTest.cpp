@@ -210,7 +210,7 @@ HudLayout layoutOf(const eng::World& world) {
 }
 
 // No word or icon of the HUD is drawn over another, nor over a control it does not belong to,
-// on the reference screen, the smallest landscape phone and a wide one.
+// on the reference screen, the smallest landscape phone, a wide one and a 4:3 tablet.
 TEST(FlightHud, NoTextOrIconOverlapsAnotherOrAControl) {
     struct Case {
         const char* scene;
@@ -220,9 +220,11 @@ TEST(FlightHud, NoTextOrIconOverlapsAnotherOrAControl) {
                  {"Scene1d", 300, 1280, 720},    {"Scene1d", 300, 640, 360},
                  {"Scene1d", 300, 2400, 1080},   {"Scene0d a", 60, 1280, 720},
                  {"Scene0d a", 60, 640, 360},    {"Scene0d a", 60, 2400, 1080},
+                 // A 4:3 tablet.
+                 {"Scene1d", 300, 1024, 768},
                  // The older rail HUD is built from the same pieces.
                  {"Scene2", 120, 640, 360},      {"Scene2", 120, 2400, 1080},
-                 {"Scene5", 120, 1280, 720}};
+                 {"Scene5", 120, 1280, 720},     {"Scene2", 120, 1024, 768}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.scene) + " " + std::to_string(c.width) + "x" + std::to_string(c.height));
         HudLevel level(c.scene, [](eng::World&) {}, c.width, c.height);

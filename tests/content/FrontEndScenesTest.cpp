@@ -275,9 +275,9 @@ TEST(FrontEndScenes, TheClassicMissionsOpenAsFarAsTheUnlockWithTheirStarsAndLead
 }
 
 // Every text is at least 11 pixels high and every button lies wholly on the screen, on the
-// smallest landscape phone and on a wide one.
+// smallest landscape phone, on a wide one and on a 4:3 tablet.
 TEST(FrontEndScenes, ScreensFitAndReadFromTheSmallestToTheWidestPhone) {
-    const std::pair<int, int> screens[] = {{640, 360}, {2400, 1080}};
+    const std::pair<int, int> screens[] = {{640, 360}, {2400, 1080}, {1024, 768}};
     for (const char* scene :
          {"splash", "loading", "menu2", "store", "MissionsNew", "Missions", "mission2"}) {
         for (auto [w, h] : screens) {

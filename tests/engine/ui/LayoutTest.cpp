@@ -15,6 +15,7 @@ struct ScaleCase {
     int w, h;
     float match;
     float scale;
+    bool expand = false; // the smaller ratio, whatever the match
 };
 
 class CanvasScale : public ::testing::TestWithParam<ScaleCase> {};
@@ -24,6 +25,7 @@ TEST_P(CanvasScale, BlendsWidthAndHeightRatios) {
     World world({}, uitest::screen(c.w, c.h));
     Canvas& canvas = createCanvas(world);
     canvas.matchWidthOrHeight = c.match;
+    if (c.expand) canvas.screenMatchMode = ScreenMatchMode::Expand;
     EXPECT_NEAR(canvas.scale(), c.scale, 1e-5f);
     EXPECT_NEAR(canvas.size().x, static_cast<float>(c.w) / c.scale, 1e-2f);
 }
@@ -34,7 +36,12 @@ INSTANTIATE_TEST_SUITE_P(Windows, CanvasScale,
                                            ScaleCase{1920, 1080, 0.3f, 1},
                                            ScaleCase{3840, 1080, 0, 2},
                                            ScaleCase{3840, 1080, 1, 1},
-                                           ScaleCase{3840, 1080, 0.5f, std::sqrt(2.0f)}));
+                                           ScaleCase{3840, 1080, 0.5f, std::sqrt(2.0f)},
+                                           // Expand: the height on wide windows, the width on
+                                           // squarer ones, so the whole layout shows.
+                                           ScaleCase{3840, 1080, 0, 1, true},
+                                           ScaleCase{1024, 768, 1, 1024.0f / 1920, true},
+                                           ScaleCase{1920, 1080, 0, 1, true}));
 
 class SmallScreen : public UiWorld {
 protected:
