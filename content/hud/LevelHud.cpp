@@ -354,7 +354,8 @@ LevelHud buildLevelHud(eng::World& world, PlayerJet& player, float allowance) {
     });
     addOffers(world, root, gui);
     // The flight HUD's two offers were made before this HUD's sight and buttons.
-    for (eng::GameObject* offer : {gui.MissileBundle.get(), gui.BoostBundle.get(), gui.GMissileBundle.get()})
+    for (eng::GameObject* offer :
+         {gui.MissileBundle.get(), gui.BoostBundle.get(), gui.GMissileBundle.get()})
         if (offer) offer->transform().setAsLastSibling();
     addLevelSounds(root, player, gui);
     return out;
